@@ -1,0 +1,16 @@
+// The headless part of the command line, answered before any window exists.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace plandrax {
+
+// Handles the options that need no display (--version, --help). Returns the exit code when
+// the program is done, or nothing when it should start its windows.
+std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err);
+
+} // namespace plandrax

@@ -1,0 +1,609 @@
+// Decoding and encoding of FigureTexts: the stored form and the DXF export form.
+#include "model/figure_codec.h"
+
+#include "model/settings.h"
+#include "platform/cp932.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+namespace plandrax {
+namespace {
+
+// ---- Decoding ----------------------------------------------------------------------------
+
+int32_t clampToInt(double v) {
+    if (!(v > std::numeric_limits<int32_t>::min())) {
+        return v != v ? 0 : std::numeric_limits<int32_t>::min();
+    }
+    if (v >= std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(v);
+}
+
+int32_t clampToInt(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int32_t roundToInt(double v) {
+    return clampToInt(std::round(v));
+}
+
+int32_t addClamped(int32_t a, int64_t b) {
+    return clampToInt(int64_t{a} + b);
+}
+
+size_t skipBlanks(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && line[i] == ' ') {
+        ++i;
+    }
+    return i;
+}
+
+// The leading unsigned integer of a group-code line; 0 when it has no digits.
+int32_t leadingCode(std::string_view line) {
+    int64_t code = 0;
+    for (size_t i = skipBlanks(line); i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        code = std::min<int64_t>(code * 10 + (line[i] - '0'), 1'000'000);
+    }
+    return static_cast<int32_t>(code);
+}
+
+// The leading signed integer of a value line (as the C library's atoi reads it), clamped.
+int32_t leadingInt(std::string_view line) {
+    size_t i = skipBlanks(line);
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+        negative = line[i++] == '-';
+    }
+    int64_t value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        value = std::min<int64_t>(value * 10 + (line[i] - '0'), int64_t{1} << 32);
+    }
+    return clampToInt(negative ? -value : value);
+}
+
+// The leading decimal number of a value line; 0 when there is none or it is not finite.
+double leadingNumber(std::string_view line) {
+    size_t i = skipBlanks(line);
+    if (i < line.size() && line[i] == '+') {
+        ++i;
+    }
+    const char* first = line.data() + i;
+    const char* last = line.data() + line.size();
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (ec != std::errc() || !std::isfinite(v)) {
+        return 0.0;
+    }
+    // from_chars also reads "inf" and "nan"; a decimal number starts with a digit, a sign or
+    // a point.
+    const char c = *first == '-' && first + 1 < last ? first[1] : *first;
+    return (c >= '0' && c <= '9') || c == '.' ? v : 0.0;
+}
+
+// Degrees to radians. Values beyond any real drawing are brought into one turn first, so that
+// the encoder always prints short, finite numbers.
+double degreesToRadians(double v) {
+    if (std::abs(v) >= 1e9) {
+        v = std::fmod(v, 360.0);
+    }
+    return v / 180.0 * std::numbers::pi;
+}
+
+struct DecodeState {
+    int xState = 0;
+    int yState = 0;
+    bool arcForm = false; // "ARC" entity: group 40 is a radius, not a ratio
+};
+
+void setKindFromName(std::string_view name, Figure& f, DecodeState& s) {
+    f.kind = KindNone;
+    if (name.starts_with("LINE")) {
+        f.kind = KindLine;
+    } else if (name.starts_with("LWPOLYLINE")) {
+        f.kind = KindLwPolyline;
+        s.xState = s.yState = 4;
+    } else if (name.starts_with("CIRC")) {
+        f.kind = KindCircle;
+    } else if (name.starts_with("ELLIPSE")) {
+        f.kind = KindArc;
+    } else if (name.starts_with("ARC")) {
+        f.kind = KindArc;
+        s.arcForm = true;
+    } else if (name.starts_with("TEXT")) {
+        f.kind = KindText;
+        f.angle2 = 1.0;
+        f.pattern = 1;
+    } else if (name.starts_with("DIMENSION")) {
+        f.kind = KindDimension;
+    } else if (name.starts_with("SPLINE")) {
+        f.kind = KindSpline;
+        s.xState = s.yState = 4;
+    }
+}
+
+// Point sequences of boxes and wave lines: the first value goes to points 1 and 4, the second
+// to 2 and 3, the third to 3, every further one to 4.
+void setSequencePoint(int& state, int32_t v, int32_t& p1, int32_t& p2, int32_t& p3, int32_t& p4) {
+    switch (state) {
+    case 0:
+        p1 = v;
+        break;
+    case 4:
+        p1 = p4 = v;
+        state = 3;
+        break;
+    case 3:
+        p2 = p3 = v;
+        state = 2;
+        break;
+    case 2:
+        p3 = v;
+        state = 1;
+        break;
+    default:
+        p4 = v;
+        break;
+    }
+}
+
+int32_t lineTypeFromName(std::string_view name) {
+    if (name == "HIDDEN") {
+        return 2;
+    }
+    if (name == "DOT") {
+        return 3;
+    }
+    if (name == "CENTER") {
+        return 4;
+    }
+    return name == "PHANTOM" ? 5 : 1;
+}
+
+void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) {
+    const double v = leadingNumber(line);
+    const int32_t V = roundToInt(v * 10.0);
+    const bool arc = f.kind == KindArc;
+    switch (code) {
+    case 0:
+        setKindFromName(line, f, s);
+        break;
+    case 1:
+        f.text.assign(line);
+        break;
+    case 6:
+        f.lineType = lineTypeFromName(line);
+        break;
+    case 7:
+    case 70:
+        f.pattern = roundToInt(v);
+        break;
+    case 10:
+        setSequencePoint(s.xState, V, f.x1, f.x2, f.x3, f.x4);
+        break;
+    case 20:
+        setSequencePoint(s.yState, V, f.y1, f.y2, f.y3, f.y4);
+        break;
+    case 11:
+        if (arc) {
+            f.x2 = f.y2 = addClamped(f.x1, V);
+        } else {
+            f.x2 = V;
+        }
+        break;
+    case 21:
+        f.y2 = V;
+        break;
+    case 13:
+        f.x3 = V;
+        break;
+    case 23:
+        f.y3 = V;
+        break;
+    case 14:
+        f.x4 = V;
+        break;
+    case 24:
+        f.y4 = V;
+        break;
+    case 40:
+        if (arc && s.arcForm) {
+            f.x2 = addClamped(f.x1, V);
+            f.y2 = addClamped(f.y1, V);
+        } else if (arc) {
+            f.y2 = addClamped(f.y1, roundToInt((double(f.x2) - double(f.x1)) * v));
+        }
+        f.size = V;
+        break;
+    case 41:
+        if (arc) {
+            f.angle1 = degreesToRadians(v);
+        } else {
+            f.lineType = V;
+        }
+        break;
+    case 42:
+    case 51:
+        f.angle2 = degreesToRadians(v);
+        break;
+    case 50:
+        f.angle1 = degreesToRadians(v);
+        break;
+    case 52:
+        f.flags = roundToInt(v);
+        break;
+    case 62:
+        f.lineWidth = leadingInt(line) == 0 ? 1 : leadingInt(line);
+        break;
+    case 71:
+        f.flags |= clampToInt(std::trunc(v));
+        break;
+    case 72:
+        if (f.kind == KindText) {
+            f.angle2 = std::clamp(v, -1e9, 1e9);
+        } else {
+            f.flags |= clampToInt(std::trunc(v));
+        }
+        break;
+    case 91:
+        f.refLine = roundToInt(v);
+        break;
+    default:
+        break;
+    }
+}
+
+// The next line of `text` from `pos`: a line ends at LF or at CR.
+std::string_view nextLine(std::string_view text, size_t& pos) {
+    const char* begin = text.data() + pos;
+    const char* end = text.data() + text.size();
+    const char* p = begin;
+    while (p < end && *p != '\n' && *p != '\r') {
+        ++p;
+    }
+    pos = static_cast<size_t>(p - text.data()) + (p < end ? 1 : 0);
+    return {begin, static_cast<size_t>(p - begin)};
+}
+
+} // namespace
+
+int32_t decodeFigure(std::string_view text, Figure& f) {
+    f.kind = KindNone;
+    f.x1 = f.y1 = f.x2 = f.y2 = 0;
+    f.lineWidth = 1;
+    f.pattern = 0;
+    f.angle1 = f.angle2 = 0.0;
+    f.flags = 0;
+    f.refLine = 0;
+    f.size = 10;
+    DecodeState state;
+    size_t pos = 0;
+    bool first = true;
+    while (pos < text.size()) {
+        const int32_t code = leadingCode(nextLine(text, pos));
+        if (code == 0 && !first) {
+            break;
+        }
+        first = false;
+        applyGroup(code, nextLine(text, pos), f, state);
+    }
+    f.pinkMask = 0;
+    return f.kind;
+}
+
+namespace {
+
+// ---- Encoding ----------------------------------------------------------------------------
+
+// Appends printf-style fields to a reused buffer, without printf.
+class RecordWriter {
+public:
+    explicit RecordWriter(std::string& out) : out_(out) { out_.clear(); }
+
+    RecordWriter& str(std::string_view s) {
+        out_.append(s);
+        return *this;
+    }
+
+    // "%<width>d"
+    RecordWriter& integer(int64_t v, int width = 0) {
+        char buf[24];
+        auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        return padded(buf, end, width);
+    }
+
+    // "%X", followed by `suffix` on the same line.
+    RecordWriter& hex(uint32_t v, std::string_view suffix = {}) {
+        char buf[16];
+        auto end = std::to_chars(buf, buf + sizeof buf, v, 16).ptr;
+        for (char* p = buf; p < end; ++p) {
+            if (*p >= 'a') {
+                *p = static_cast<char>(*p - 'a' + 'A');
+            }
+        }
+        out_.append(buf, end).append(suffix).push_back('\n');
+        return *this;
+    }
+
+    // "%<width>.<precision>f" of tenths / 10, digit for digit as printf prints the double
+    // nearest to it. `negativeZero` prints "-0.0" as printf does for -0.0.
+    RecordWriter& tenths(int64_t t, int width, int precision, bool negativeZero = false) {
+        char buf[48];
+        char* p = buf;
+        if (t < 0 || negativeZero) {
+            *p++ = '-';
+        }
+        const uint64_t magnitude = t < 0 ? uint64_t(0) - uint64_t(t) : uint64_t(t);
+        p = std::to_chars(p, buf + 24, magnitude / 10).ptr;
+        *p++ = '.';
+        *p++ = static_cast<char>('0' + magnitude % 10);
+        for (int i = 1; i < precision; ++i) {
+            *p++ = '0';
+        }
+        return padded(buf, p, width);
+    }
+
+    // "%<width>.<precision>f" of any finite double.
+    RecordWriter& fixed(double v, int width, int precision) {
+        char buf[400];
+        auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision).ptr;
+        return padded(buf, end, width);
+    }
+
+    // A length in sheet units printed in millimetres, "%5.1f".
+    RecordWriter& mm(int64_t sheetUnits) { return tenths(sheetUnits, 5, 1); }
+
+    // Degrees rounded to a tenth, "%<width>.<precision>f".
+    RecordWriter& degrees(double tenthsOfDegree, int width, int precision) {
+        if (std::abs(tenthsOfDegree) < 8e7) {
+            return tenths(static_cast<int64_t>(tenthsOfDegree), width, precision,
+                          tenthsOfDegree == 0.0 && std::signbit(tenthsOfDegree));
+        }
+        return fixed(tenthsOfDegree / 10.0, width, precision);
+    }
+
+    RecordWriter& line(std::string_view code) { return str(code).str("\n"); }
+
+private:
+    RecordWriter& padded(const char* begin, const char* end, int width) {
+        for (auto n = end - begin; n < width; ++n) {
+            out_.push_back(' ');
+        }
+        out_.append(begin, end);
+        out_.push_back('\n');
+        return *this;
+    }
+
+    std::string& out_;
+};
+
+// An angle in radians as tenths of a degree, rounded half away from zero; 0 when not finite.
+double tenthsOfDegree(double radians) {
+    const double t = std::round(radians * 1800.0 / std::numbers::pi);
+    return std::isfinite(t) ? t : 0.0;
+}
+
+// Advances the program-wide handle counter (wrapping instead of overflowing) and returns it.
+int32_t nextEntityHandle() {
+    entityHandleCounter = static_cast<int32_t>(static_cast<uint32_t>(entityHandleCounter) + 1u);
+    return entityHandleCounter;
+}
+
+int64_t span(int32_t from, int32_t to) {
+    return int64_t{to} - int64_t{from};
+}
+
+// The ARC ratio b / a; 0 for an arc without a horizontal semi-axis, which has no ratio.
+double arcRatio(const Figure& f) {
+    const double a = static_cast<double>(span(f.x1, f.x2)) / 10.0;
+    const double b = static_cast<double>(span(f.y1, f.y2)) / 10.0;
+    return a == 0.0 ? 0.0 : b / a;
+}
+
+void writeStoredLine(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("LINE").line(" 6").line(lineTypeName(f.lineType));
+    w.line("62").integer(f.lineWidth, 4);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("11").mm(f.x2).line("21").mm(f.y2);
+    w.line("71").integer(f.flags & 1).line("72").integer(f.flags & 2);
+    w.line("91").integer(f.refLine);
+}
+
+void writeStoredCircle(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("CIRCLE").line(" 6").line(lineTypeName(f.lineType));
+    w.line(" 70").integer(f.pattern, 6).line("62").integer(f.lineWidth, 4);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("40").mm(f.size);
+    w.line("91").integer(f.refLine);
+}
+
+void writeStoredArc(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("ELLIPSE").line(" 6").line(lineTypeName(f.lineType));
+    w.line(" 70").integer(f.pattern, 6).line("62").integer(f.lineWidth, 4);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("11").mm(span(f.x1, f.x2));
+    w.line("40").fixed(arcRatio(f), 5, 1);
+    w.line("41").degrees(tenthsOfDegree(f.angle1), 1, 8);
+    w.line("42").degrees(tenthsOfDegree(f.angle2), 1, 8);
+    w.line("71").integer(f.flags & 1).line("72").integer(f.flags & 2);
+    w.line("91").integer(f.refLine);
+}
+
+void writeStoredText(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("TEXT").line(" 7").integer(f.pattern, 2).line("62").integer(f.lineWidth, 4);
+    w.line("72").fixed(std::isfinite(f.angle2) ? f.angle2 : 0.0, 0, 6);
+    w.line("73").line(" 2").line("1").line(f.text);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("40").mm(f.size);
+    w.line("41").mm(f.lineType).line("50").degrees(tenthsOfDegree(f.angle1), 2, 8);
+    w.line("52").integer(f.flags).line("91").integer(f.refLine);
+}
+
+void writeFourPoints(RecordWriter& w, const Figure& f) {
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("10").mm(f.x2).line("20").mm(f.y2);
+    w.line("10").mm(f.x3).line("20").mm(f.y3).line("10").mm(f.x4).line("20").mm(f.y4);
+}
+
+void writeStoredBox(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("LWPOLYLINE").line(" 6").line(lineTypeName(f.lineType));
+    w.line(" 70").integer(f.pattern, 6).line("62").integer(f.lineWidth, 4);
+    writeFourPoints(w, f);
+    w.line("91").integer(f.refLine);
+}
+
+void writeStoredDimension(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("DIMENSION").line(" 1").line(f.text);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("11").mm(f.x2).line("21").mm(f.y2);
+    w.line("13").mm(f.x3).line("23").mm(f.y3).line("14").mm(f.x4).line("24").mm(f.y4);
+    w.line("91").integer(f.refLine);
+}
+
+void writeStoredSpline(RecordWriter& w, const Figure& f) {
+    w.line(" 0").line("SPLINE").line(" 6").line(lineTypeName(f.lineType));
+    w.line(" 70").line("   1").line("62").integer(f.lineWidth, 4);
+    writeFourPoints(w, f);
+    w.line("91").integer(f.refLine);
+}
+
+using Writer = void (*)(RecordWriter&, const Figure&);
+
+// Formats a record that carries `f.text`; when it would reach the limit, the text is cut by the
+// excess (at a character boundary) and the record formatted again.
+void writeBounded(RecordWriter& w, std::string& out, Figure& f, Writer write) {
+    write(w, f);
+    if (out.size() >= FigureTextLimit) {
+        const size_t excess = out.size() - (FigureTextLimit - 1);
+        f.text.resize(cp932CutLength(f.text, f.text.size() > excess ? f.text.size() - excess : 0));
+        RecordWriter again(out);
+        write(again, f);
+    }
+}
+
+void writeStored(RecordWriter& w, std::string& out, Figure& f) {
+    switch (f.kind) {
+    case KindLine:
+        writeStoredLine(w, f);
+        break;
+    case KindCircle:
+        writeStoredCircle(w, f);
+        break;
+    case KindArc:
+        writeStoredArc(w, f);
+        break;
+    case KindText:
+        writeBounded(w, out, f, writeStoredText);
+        break;
+    case KindLwPolyline:
+        writeStoredBox(w, f);
+        break;
+    case KindDimension:
+        writeBounded(w, out, f, writeStoredDimension);
+        break;
+    case KindSpline:
+        writeStoredSpline(w, f);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Export form -------------------------------------------------------------------------
+
+void writeExportLine(RecordWriter& w, const Figure& f, int32_t handle, int32_t xa, int32_t ya,
+                     int32_t xb, int32_t yb) {
+    w.line(" 0").line("LINE").line("5").hex(static_cast<uint32_t>(handle)).line("8").line("1");
+    w.line(" 6").line(lineTypeName(f.lineType)).line("62").integer(f.lineWidth, 4);
+    w.line("10").mm(xa).line("20").mm(ya).line("11").mm(xb).line("21").mm(yb);
+}
+
+void writeExportCircle(RecordWriter& w, const Figure& f, int32_t handle, int64_t radius) {
+    w.line(" 0").line("CIRCLE").line("5").hex(static_cast<uint32_t>(handle)).line("8").line("1");
+    w.line(" 6").line(lineTypeName(f.lineType)).line("62").integer(f.lineWidth, 4);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("40").mm(radius);
+}
+
+void writeExportArc(RecordWriter& w, const Figure& f, int32_t handle) {
+    const double start = tenthsOfDegree(f.angle1);
+    const double end = tenthsOfDegree(f.angle2);
+    if (start == end) {
+        writeExportCircle(w, f, handle, span(f.x1, f.x2));
+        return;
+    }
+    w.line(" 0").line("ARC").line("5").hex(static_cast<uint32_t>(handle), "C");
+    w.line(" 8").line("1").line(" 6").line(lineTypeName(f.lineType));
+    w.line("62").integer(f.lineWidth, 4);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("40").mm(span(f.x1, f.x2));
+    w.line("50").degrees(start, 5, 1).line("51").degrees(end, 5, 1);
+}
+
+void writeExportText(RecordWriter& w, const Figure& f, int32_t handle) {
+    w.line(" 0").line("TEXT").line("5").hex(static_cast<uint32_t>(handle)).line("8").line("1");
+    w.line("40").mm(f.size).line(" 1").line(f.text);
+    w.line("10").mm(f.x1).line("20").mm(f.y1).line("50").degrees(tenthsOfDegree(f.angle1), 2, 8);
+}
+
+void writeExportBox(RecordWriter& w, const Figure& f, int32_t handle) {
+    writeExportLine(w, f, handle, f.x1, f.y1, f.x2, f.y2);
+    writeExportLine(w, f, nextEntityHandle(), f.x2, f.y2, f.x3, f.y3);
+    writeExportLine(w, f, nextEntityHandle(), f.x3, f.y3, f.x4, f.y4);
+    writeExportLine(w, f, nextEntityHandle(), f.x4, f.y4, f.x1, f.y1);
+}
+
+void writeExport(RecordWriter& w, const Figure& f) {
+    const int32_t h = entityHandleCounter;
+    switch (f.kind) {
+    case KindLine:
+        writeExportLine(w, f, h, f.x1, f.y1, f.x2, f.y2);
+        break;
+    case KindCircle:
+        writeExportCircle(w, f, h, f.size);
+        break;
+    case KindArc:
+        writeExportArc(w, f, h);
+        break;
+    case KindText:
+        writeExportText(w, f, h);
+        break;
+    case KindLwPolyline:
+        writeExportBox(w, f, h);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+std::string_view lineTypeName(int32_t lineType) {
+    switch (lineType) {
+    case 2:
+        return "HIDDEN";
+    case 3:
+        return "DOT";
+    case 4:
+        return "CENTER";
+    case 5:
+        return "PHANTOM";
+    default:
+        return "CONTINUOUS";
+    }
+}
+
+std::string encodeFigure(Figure& f, bool exportForm) {
+    thread_local std::string buffer;
+    buffer.reserve(2 * FigureTextLimit);
+    nextEntityHandle();
+    RecordWriter w(buffer);
+    if (exportForm) {
+        writeExport(w, f);
+    } else {
+        writeStored(w, buffer, f);
+    }
+    return buffer;
+}
+
+} // namespace plandrax

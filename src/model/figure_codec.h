@@ -1,0 +1,27 @@
+// Conversions between a Figure and its FigureText, the stored DXF-style text of one figure.
+#pragma once
+
+#include "model/figure.h"
+
+#include <string>
+#include <string_view>
+
+namespace plandrax {
+
+// A FigureText in stored form is always shorter than this many bytes.
+inline constexpr size_t FigureTextLimit = 1000;
+
+// Fills `f` from one FigureText and returns its kind. Only the fields the text names change,
+// after the defaults (kind, points 1 and 2, lineWidth, pattern, angles, flags, refLine, size);
+// slot, points 3 and 4, lineType and text keep their values unless the text sets them.
+int32_t decodeFigure(std::string_view text, Figure& f);
+
+// The FigureText of `f`: the stored form, or with `exportForm` the DXF entity form. Every call
+// advances entityHandleCounter. The stored form of a TEXT or DIMENSION that would reach
+// FigureTextLimit bytes shortens `f.text` (never splitting a double-byte character).
+std::string encodeFigure(Figure& f, bool exportForm);
+
+// The line type name written to group 6: "CONTINUOUS", "HIDDEN", "DOT", "CENTER", "PHANTOM".
+std::string_view lineTypeName(int32_t lineType);
+
+} // namespace plandrax

@@ -1,0 +1,135 @@
+// Settings defaults and the reader of the settings file "Plandrax.ini".
+#include "model/settings.h"
+
+#include "platform/cp932.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace plandrax {
+
+std::array<int32_t, SettingsSize> Settings{};
+FontFaces defaultFontFaces{};
+int32_t entityHandleCounter = 256;
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The integer at the start of `text` after leading blanks, optionally signed.
+std::optional<int32_t> leadingInt(std::string_view text, int base = 10) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text.remove_prefix(i);
+    if (base == 10 && text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "NN VALUE": a start-up setting; "26 RRGGBB" gives the selection colour in hexadecimal.
+void readNumberLine(std::string_view line) {
+    auto index = leadingInt(line);
+    if (!index || *index < 0 || *index > 98 || line.size() < 4) {
+        return;
+    }
+    std::string_view field = line.substr(3);
+    auto value =
+        *index == SetSelectionColour ? leadingInt(field.substr(0, 6), 16) : leadingInt(field);
+    if (value) {
+        Settings[*index] = *value;
+    }
+}
+
+// "Fnn NAME  'comment": font nn (2..20). The name ends at the first blank followed by a second
+// blank or an apostrophe, searched up to the 200th character; without that end the line is
+// ignored. The name is cut to the size of an entry; the list ends after it.
+void readFontLine(std::string_view line) {
+    auto number = leadingInt(line.substr(1, 2));
+    if (!number || *number < 2 || *number > FontCount || line.size() < 5) {
+        return;
+    }
+    const size_t searchEnd = std::min<size_t>(line.size(), 200);
+    for (size_t p = 4; p < searchEnd; ++p) {
+        if (line[p] == ' ' && p + 1 < line.size() && (line[p + 1] == ' ' || line[p + 1] == '\'')) {
+            defaultFontFaces[*number] =
+                std::string(cp932Cut(line.substr(4, p - 4), FontFaceMaxBytes));
+            if (*number < FontCount) {
+                defaultFontFaces[*number + 1].clear();
+            }
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void setDefaults() {
+    Settings.fill(0);
+    const std::pair<int, int32_t> defaults[] = {
+        {2, 1},
+        {3, 1},
+        {SetLineType, 1},
+        {SetNewFigureSize, 200},
+        {SetNewRadius, 100},
+        {SetLineWidth, 3},
+        {SetFont, 1},
+        {SetTextHeight, 32},
+        {SetWidthRatio, 1},
+        {SetSpacing, 100},
+        {SetAlignment, 1},
+        {SetArcStart, 270},
+        {SetArcEnd, 90},
+        {SetDimTextHeight, 20},
+        {SetTinyThreshold, 10},
+        {SetUntitledCounter, 1},
+    };
+    for (auto [index, value] : defaults) {
+        Settings[index] = value;
+    }
+    defaultFontFaces.fill({});
+    defaultFontFaces[1] = DefaultFontFace;
+    entityHandleCounter = 256;
+}
+
+void readSettingsText(std::string_view text) {
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (line.starts_with("99")) {
+            return;
+        }
+        if (line.size() >= 2 && isDigit(line[0]) && isDigit(line[1])) {
+            readNumberLine(line);
+        } else if (line.starts_with('F')) {
+            readFontLine(line);
+        }
+    }
+}
+
+void readSettingsFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    readSettingsText(text);
+}
+
+} // namespace plandrax

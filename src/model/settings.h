@@ -1,0 +1,68 @@
+// The program-wide settings table, the default text font faces and the entity handle counter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace plandrax {
+
+// Entries 0..99 are start-up settings (defaults, then "Plandrax.ini"); from 100 on they are
+// program-wide variables that pass values between windows.
+inline constexpr int SettingsSize = 112;
+
+enum SettingIndex : int {
+    SetGridPitch = 4,
+    SetLineType = 11,
+    SetNewFigureSize = 12,
+    SetNewRadius = 13,
+    SetLineWidth = 14,
+    SetFont = 15,
+    SetTextHeight = 16,
+    SetWidthRatio = 17, // hundredths in the file; a document keeps value / 10
+    SetTextAngle = 18,
+    SetSpacing = 19,
+    SetAlignment = 20,
+    SetArcStart = 21,
+    SetArcEnd = 22,
+    SetDimEndDots = 23,
+    SetDimTextGap = 24,
+    SetDimTextHeight = 25,
+    SetSelectionColour = 26, // RGB, hexadecimal in the file
+    SetTinyThreshold = 27,
+    SetPaperKind = 99,
+    SetSnapStep = 100,
+    SetKeyPointActive = 101,
+    SetTextEntryOpen = 102,
+    SetPendingBoxFirst = 103, // 103..108: values for the six attribute boxes
+    SetPendingBoxLast = 108,
+    SetFrameClosing = 109,
+    SetUntitledCounter = 110,
+    SetPendingMagnification = 111,
+};
+
+// Font faces, entries 1..20 (entry 0 unused), CP932 bytes of at most FontFaceMaxBytes each.
+// An empty entry ends the list.
+inline constexpr int FontCount = 20;
+inline constexpr size_t FontFaceMaxBytes = 29;
+using FontFaces = std::array<std::string, FontCount + 1>;
+
+extern std::array<int32_t, SettingsSize> Settings;
+extern FontFaces defaultFontFaces;
+extern int32_t entityHandleCounter;
+
+// "ＭＳ ゴシック" in CP932: the first text face of every drawing.
+inline constexpr const char* DefaultFontFace =
+    "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+
+// Built-in defaults of the start-up settings, font 1 and the handle counter.
+void setDefaults();
+
+// Reads the settings file (CP932 text, LF or CR LF line ends) over the defaults. A file that
+// cannot be opened leaves everything as it was; malformed lines are ignored.
+void readSettingsFile(const std::string& path);
+
+// The same reading from the file's bytes.
+void readSettingsText(std::string_view text);
+
+} // namespace plandrax

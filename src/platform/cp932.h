@@ -1,0 +1,31 @@
+// Conversion between Unicode (UTF-8) and the CP932 (Shift-JIS) bytes of every stored text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plandrax {
+
+// True when `byte` starts a double-byte CP932 character.
+constexpr bool isCp932LeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// UTF-8 to CP932. Characters that CP932 cannot hold become "?".
+std::string utf8ToCp932(std::string_view utf8);
+
+// CP932 to UTF-8. Bytes that are not valid CP932 become U+FFFD.
+std::string cp932ToUtf8(std::string_view cp932);
+
+// Converts `text` from the iconv encoding `fromCode` to CP932, with "?" for what CP932 cannot
+// hold. Returns false (leaving `out` untouched) when iconv does not know `fromCode`.
+bool convertToCp932(std::string_view text, const char* fromCode, std::string& out);
+
+// The longest prefix length of `text`, at most `maxBytes`, that does not end inside a
+// double-byte character.
+size_t cp932CutLength(std::string_view text, size_t maxBytes);
+
+// `text` cut to at most `maxBytes` bytes at a character boundary.
+std::string_view cp932Cut(std::string_view text, size_t maxBytes);
+
+} // namespace plandrax

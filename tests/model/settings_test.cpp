@@ -1,0 +1,95 @@
+// Tests of the settings defaults and the settings file reader.
+#include "model/settings.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { setDefaults(); }
+};
+
+TEST_F(SettingsTest, Defaults) {
+    EXPECT_EQ(Settings[SetNewFigureSize], 200);
+    EXPECT_EQ(Settings[SetLineWidth], 3);
+    EXPECT_EQ(Settings[SetArcStart], 270);
+    EXPECT_EQ(Settings[SetTinyThreshold], 10);
+    EXPECT_EQ(Settings[2], 1);
+    EXPECT_EQ(Settings[SetPaperKind], 0);
+    EXPECT_EQ(defaultFontFaces[1], DefaultFontFace);
+    EXPECT_EQ(defaultFontFaces[2], "");
+    EXPECT_EQ(entityHandleCounter, 256);
+}
+
+TEST_F(SettingsTest, NumberLines) {
+    readSettingsText("12 150\n17 80\n26 FF0000\n04 50\n");
+    EXPECT_EQ(Settings[SetNewFigureSize], 150);
+    EXPECT_EQ(Settings[SetWidthRatio], 80);
+    EXPECT_EQ(Settings[SetSelectionColour], 0xFF0000);
+    EXPECT_EQ(Settings[SetGridPitch], 50);
+}
+
+TEST_F(SettingsTest, NinetyNineEndsTheReading) {
+    readSettingsText("12 150\n99 end\n13 7\n");
+    EXPECT_EQ(Settings[SetNewFigureSize], 150);
+    EXPECT_EQ(Settings[SetNewRadius], 100);
+}
+
+TEST_F(SettingsTest, CrLfLineEnds) {
+    readSettingsText("12 150\r\n26 00FF00\r\nF02 IPAGothic  'comment\r\n");
+    EXPECT_EQ(Settings[SetNewFigureSize], 150);
+    EXPECT_EQ(Settings[SetSelectionColour], 0x00FF00);
+    EXPECT_EQ(defaultFontFaces[2], "IPAGothic");
+}
+
+TEST_F(SettingsTest, FontLines) {
+    readSettingsText("F02 Face Two  'first\n"
+                     "F03 \x82\x6c\x82\x72 \x96\xbe\x92\xa9 'apostrophe ends it\n"
+                     "F04 NoEnd\n");
+    EXPECT_EQ(defaultFontFaces[2], "Face Two");
+    EXPECT_EQ(defaultFontFaces[3], "\x82\x6c\x82\x72 \x96\xbe\x92\xa9");
+    EXPECT_EQ(defaultFontFaces[4], "");
+}
+
+TEST_F(SettingsTest, LaterFontLineEndsTheList) {
+    readSettingsText("F02 A  '\nF03 B  '\nF04 C  '\nF02 D  '\n");
+    EXPECT_EQ(defaultFontFaces[2], "D");
+    EXPECT_EQ(defaultFontFaces[3], "");
+    EXPECT_EQ(defaultFontFaces[4], "C");
+}
+
+TEST_F(SettingsTest, JunkIsIgnored) {
+    const std::string overlongName = "F05 " + std::string(40, 'x') + "  '";
+    std::string doubleByteName = "F06 x";
+    for (int i = 0; i < 20; ++i) {
+        doubleByteName += "\x82\xa0";
+    }
+    doubleByteName += "  '";
+    readSettingsText("F01 Not allowed  '\nF21 Too far  '\n123 4\n5 5\n14\n14 x\n"
+                     "15 99999999999999\n" +
+                     overlongName + "\n" + doubleByteName + "\n\x01\xff\n" + "F07 " +
+                     std::string(300, 'y') + "  '\n");
+    EXPECT_EQ(defaultFontFaces[1], DefaultFontFace);
+    EXPECT_EQ(Settings[SetLineWidth], 3);
+    EXPECT_EQ(Settings[SetFont], 1);
+    EXPECT_EQ(defaultFontFaces[5], std::string(29, 'x'));
+    EXPECT_EQ(defaultFontFaces[6].size(), 29u);
+    EXPECT_EQ(defaultFontFaces[7], "");
+}
+
+TEST_F(SettingsTest, FileOnDiskAndMissingFile) {
+    const std::string path = ::testing::TempDir() + "Plandrax.ini";
+    std::ofstream(path, std::ios::binary) << "13 250\r\n";
+    readSettingsFile(path);
+    EXPECT_EQ(Settings[SetNewRadius], 250);
+    std::remove(path.c_str());
+    readSettingsFile(path);
+    EXPECT_EQ(Settings[SetNewRadius], 250);
+}
+
+} // namespace
+} // namespace plandrax

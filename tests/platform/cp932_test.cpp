@@ -1,0 +1,46 @@
+// Tests of the CP932 conversions and character-safe cutting.
+#include "platform/cp932.h"
+
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+TEST(Cp932, RoundTrip) {
+    const std::string utf8 = "平面図 ＭＳ ゴシック ～ ①";
+    const std::string cp932 = utf8ToCp932(utf8);
+    EXPECT_EQ(cp932.substr(0, 6), "\x95\xbd\x96\xca\x90\x7d");
+    EXPECT_EQ(cp932ToUtf8(cp932), utf8);
+}
+
+TEST(Cp932, UnconvertibleAndInvalidInput) {
+    EXPECT_EQ(utf8ToCp932("a😀b"), "a?b");
+    EXPECT_EQ(utf8ToCp932("a\xff"
+                          "b"),
+              "a?b");
+    EXPECT_EQ(cp932ToUtf8("a\x82"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(cp932ToUtf8("ascii"), "ascii");
+}
+
+TEST(Cp932, ConvertFromOtherCodePages) {
+    std::string out;
+    ASSERT_TRUE(convertToCp932("caf\xe9", "CP1252", out));
+    EXPECT_EQ(out, "caf?");
+    EXPECT_FALSE(convertToCp932("x", "NO-SUCH-CODE", out));
+}
+
+TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
+    const std::string s = "a\x82\xa0"
+                          "b\x82\xa1"; // aあbい
+    struct Case {
+        size_t max, expected;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 4}, {5, 4}, {6, 6}, {10, 6}};
+    for (auto c : cases) {
+        EXPECT_EQ(cp932CutLength(s, c.max), c.expected) << c.max;
+    }
+    // A trail byte in the lead byte range is not mistaken for a lead byte.
+    EXPECT_EQ(cp932Cut("\x82\x82\x82\x82", 3), "\x82\x82");
+}
+
+} // namespace
+} // namespace plandrax
