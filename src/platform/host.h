@@ -1,6 +1,9 @@
-// The services of the desktop that the core asks for: message boxes and questions.
+// The services of the desktop that the core asks for: messages, file choosers, keys, time,
+// timers, folders, the settings store and the desktop's associated programs.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plandrax {
@@ -16,13 +19,45 @@ enum class MessageButtons {
 
 enum class Answer { Ok, Yes, No, Cancel };
 
+// What a file chooser shows. The filter uses the "Name (*.ext)|*.ext|...|" form of the
+// program's texts; paths are UTF-8 file-system paths.
+struct FileDialogOptions {
+    std::string filter;
+    std::string folder;
+    std::string defaultExtension;
+    std::string initialName;
+};
+
 // Implemented by the Qt layer for the program and by ScriptedHost in tests and headless runs.
+// Texts are UTF-8.
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Shows a modal message box (text in UTF-8) and returns the button the user chose.
+    // Shows a modal message box and returns the button the user chose.
     virtual Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) = 0;
+
+    // File choosers; nothing when the user cancels.
+    virtual std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) = 0;
+
+    // Milliseconds since some fixed point, as the system tick count.
+    virtual uint32_t tickCount() = 0;
+
+    // Modifier keys held now (including the guide window's locked modifiers).
+    virtual bool isShiftHeld() = 0;
+    virtual bool isCtrlHeld() = 0;
+
+    // Window timers of a view: `timerId` fires every `periodMs` until killed.
+    virtual void startTimer(int viewId, int timerId, int periodMs) = 0;
+    virtual void killTimer(int viewId, int timerId) = 0;
+
+    // Opens a document with the desktop's associated program; false when none could.
+    virtual bool openWithAssociatedProgram(const std::string& path) = 0;
+
+    // The per-user settings store (organisation "Marquelle", application "Plandrax").
+    virtual std::optional<std::string> readSetting(const std::string& name) = 0;
+    virtual void writeSetting(const std::string& name, const std::string& value) = 0;
 
     // A plain box with an OK button.
     void tell(const std::string& text, MessageIcon icon = MessageIcon::None) {

@@ -2,6 +2,18 @@
 #include "platform/scripted_host.h"
 
 namespace plandrax {
+namespace {
+
+std::optional<std::string> nextChoice(std::deque<std::string>& queue) {
+    if (queue.empty()) {
+        return std::nullopt;
+    }
+    std::string path = std::move(queue.front());
+    queue.pop_front();
+    return path;
+}
+
+} // namespace
 
 Answer ScriptedHost::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
     messages.push_back({text, icon, buttons});
@@ -14,6 +26,52 @@ Answer ScriptedHost::message(const std::string& text, MessageIcon icon, MessageB
         return a;
     }
     return buttons == MessageButtons::YesNoDefaultNo ? Answer::No : Answer::Yes;
+}
+
+std::optional<std::string> ScriptedHost::chooseOpenFile(const FileDialogOptions& options) {
+    fileDialogs.push_back(options);
+    return nextChoice(chosenFiles);
+}
+
+std::optional<std::string> ScriptedHost::chooseSaveFile(const FileDialogOptions& options) {
+    fileDialogs.push_back(options);
+    return nextChoice(chosenFiles);
+}
+
+void ScriptedHost::startTimer(int viewId, int timerId, int periodMs) {
+    timers[{viewId, timerId}] = periodMs;
+}
+
+void ScriptedHost::killTimer(int viewId, int timerId) {
+    timers.erase({viewId, timerId});
+}
+
+bool ScriptedHost::openWithAssociatedProgram(const std::string& path) {
+    if (!canOpenDocuments) {
+        return false;
+    }
+    openedDocuments.push_back(path);
+    return true;
+}
+
+std::optional<std::string> ScriptedHost::readSetting(const std::string& name) {
+    auto it = settings.find(name);
+    if (it == settings.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void ScriptedHost::writeSetting(const std::string& name, const std::string& value) {
+    settings[name] = value;
+}
+
+std::vector<std::string> ScriptedHost::messageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& m : messages) {
+        texts.push_back(m.text);
+    }
+    return texts;
 }
 
 } // namespace plandrax

@@ -1,9 +1,12 @@
-// A Host for tests and headless runs: records every message and answers from a queue.
+// A Host for tests and headless runs: records what the core asks and answers from scripts.
 #pragma once
 
 #include "platform/host.h"
 
 #include <deque>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace plandrax {
@@ -21,7 +24,39 @@ public:
     std::deque<Answer> answers;
     std::vector<Message> messages;
 
+    // Paths returned by the next file choosers, in order; an empty queue cancels.
+    std::deque<std::string> chosenFiles;
+    std::vector<FileDialogOptions> fileDialogs;
+
+    // A manual clock and key state.
+    uint32_t ticks = 0;
+    bool shiftHeld = false;
+    bool ctrlHeld = false;
+
+    // Running timers as (view, timer) with their period.
+    std::map<std::pair<int, int>, int> timers;
+
+    // Paths opened with an associated program; `canOpenDocuments` false makes that fail.
+    std::vector<std::string> openedDocuments;
+    bool canOpenDocuments = true;
+
+    std::map<std::string, std::string> settings;
+
     Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+    std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
+    std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+    uint32_t tickCount() override { return ticks; }
+    bool isShiftHeld() override { return shiftHeld; }
+    bool isCtrlHeld() override { return ctrlHeld; }
+    void startTimer(int viewId, int timerId, int periodMs) override;
+    void killTimer(int viewId, int timerId) override;
+    bool openWithAssociatedProgram(const std::string& path) override;
+    std::optional<std::string> readSetting(const std::string& name) override;
+    void writeSetting(const std::string& name, const std::string& value) override;
+
+    bool timerRunning(int viewId, int timerId) const { return timers.contains({viewId, timerId}); }
+    // The texts of all messages so far, for compact assertions.
+    std::vector<std::string> messageTexts() const;
 };
 
 } // namespace plandrax

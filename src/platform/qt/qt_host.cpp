@@ -1,8 +1,14 @@
-// Qt message boxes for the core's messages and questions.
+// Qt implementations of the core's desktop services.
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
 
 namespace plandrax {
 namespace {
@@ -22,11 +28,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     }
 }
 
-} // namespace
-
-Answer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(boxIcon(icon), QApplication::applicationName(), QString::fromStdString(text),
-                    QMessageBox::NoButton, parent_);
+void setButtons(QMessageBox& box, MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -43,6 +45,50 @@ Answer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+}
+
+std::optional<std::string> chosen(const QString& path) {
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path.toStdString();
+}
+
+QString startPath(const FileDialogOptions& options) {
+    const QString folder = QString::fromStdString(options.folder);
+    if (options.initialName.empty()) {
+        return folder;
+    }
+    return folder.isEmpty() ? QString::fromStdString(options.initialName)
+                            : folder + '/' + QString::fromStdString(options.initialName);
+}
+
+QSettings programSettings() {
+    return QSettings(QStringLiteral("Marquelle"), QStringLiteral("Plandrax"));
+}
+
+} // namespace
+
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& name = parts[i];
+        filters << (name.contains('(') ? name : name + " (" + parts[i + 1] + ")");
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QtHost::~QtHost() {
+    for (auto& [key, timer] : timers_) {
+        delete timer;
+    }
+}
+
+Answer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(boxIcon(icon), QApplication::applicationName(), QString::fromStdString(text),
+                    QMessageBox::NoButton, parent_);
+    setButtons(box, buttons);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -53,6 +99,77 @@ Answer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons
     default:
         return Answer::Ok;
     }
+}
+
+std::optional<std::string> QtHost::chooseOpenFile(const FileDialogOptions& options) {
+    return chosen(QFileDialog::getOpenFileName(parent_, QString(), startPath(options),
+                                               qtFileFilter(options.filter)));
+}
+
+std::optional<std::string> QtHost::chooseSaveFile(const FileDialogOptions& options) {
+    QFileDialog dialog(parent_, QString(), startPath(options), qtFileFilter(options.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
+    // The caller asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen(dialog.selectedFiles().front());
+}
+
+uint32_t QtHost::tickCount() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<uint32_t>(clock.elapsed());
+}
+
+bool QtHost::isShiftHeld() {
+    return ((QGuiApplication::queryKeyboardModifiers() | locked_) & Qt::ShiftModifier) != 0;
+}
+
+bool QtHost::isCtrlHeld() {
+    return ((QGuiApplication::queryKeyboardModifiers() | locked_) & Qt::ControlModifier) != 0;
+}
+
+void QtHost::startTimer(int viewId, int timerId, int periodMs) {
+    QTimer*& timer = timers_[{viewId, timerId}];
+    if (!timer) {
+        timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [this, viewId, timerId] {
+            if (timerHandler_) {
+                timerHandler_(viewId, timerId);
+            }
+        });
+    }
+    timer->start(periodMs);
+}
+
+void QtHost::killTimer(int viewId, int timerId) {
+    auto it = timers_.find({viewId, timerId});
+    if (it != timers_.end()) {
+        it->second->deleteLater();
+        timers_.erase(it);
+    }
+}
+
+bool QtHost::openWithAssociatedProgram(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+std::optional<std::string> QtHost::readSetting(const std::string& name) {
+    const QVariant value = programSettings().value(QString::fromStdString(name));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+void QtHost::writeSetting(const std::string& name, const std::string& value) {
+    programSettings().setValue(QString::fromStdString(name), QString::fromStdString(value));
 }
 
 } // namespace plandrax

@@ -1,8 +1,16 @@
-// The Host of the running program: Qt message boxes over the main window.
+// The Host of the running program: Qt message boxes, file dialogs, timers and settings.
 #pragma once
 
 #include "platform/host.h"
 
+#include <functional>
+#include <map>
+#include <utility>
+
+#include <QString>
+#include <Qt>
+
+class QTimer;
 class QWidget;
 
 namespace plandrax {
@@ -10,13 +18,39 @@ namespace plandrax {
 class QtHost : public Host {
 public:
     explicit QtHost(QWidget* parent = nullptr) : parent_(parent) {}
+    ~QtHost() override;
 
     void setParent(QWidget* parent) { parent_ = parent; }
 
+    // Called when a view's timer fires.
+    void setTimerHandler(std::function<void(int viewId, int timerId)> handler) {
+        timerHandler_ = std::move(handler);
+    }
+
+    // Modifiers locked on by the guide window; added to the real key state.
+    void setLockedModifiers(Qt::KeyboardModifiers modifiers) { locked_ = modifiers; }
+    Qt::KeyboardModifiers lockedModifiers() const { return locked_; }
+
     Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+    std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
+    std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+    uint32_t tickCount() override;
+    bool isShiftHeld() override;
+    bool isCtrlHeld() override;
+    void startTimer(int viewId, int timerId, int periodMs) override;
+    void killTimer(int viewId, int timerId) override;
+    bool openWithAssociatedProgram(const std::string& path) override;
+    std::optional<std::string> readSetting(const std::string& name) override;
+    void writeSetting(const std::string& name, const std::string& value) override;
 
 private:
     QWidget* parent_;
+    Qt::KeyboardModifiers locked_;
+    std::function<void(int, int)> timerHandler_;
+    std::map<std::pair<int, int>, QTimer*> timers_;
 };
+
+// The Qt form "Name (*.x);;All (*.*)" of a filter written "Name (*.x)|*.x|All (*.*)|*.*|".
+QString qtFileFilter(const std::string& filter);
 
 } // namespace plandrax
