@@ -1,0 +1,17 @@
+// What each fuzz target does with one input; shared by the fuzz programs and by the tests that
+// replay the inputs fuzzing once broke.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace plandrax {
+
+// Decodes the bytes as a FigureText and encodes the record in both forms, checking that the
+// stored form stays below the FigureText limit and decodes back to the same text.
+void fuzzDecodeFigure(const uint8_t* data, size_t size);
+
+// Reads the bytes as a settings file over the defaults.
+void fuzzReadSettings(const uint8_t* data, size_t size);
+
+} // namespace plandrax
