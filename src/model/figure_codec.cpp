@@ -47,8 +47,9 @@ size_t skipBlanks(std::string_view line) {
     return i;
 }
 
-// The leading unsigned integer of a group-code line; 0 when it has no digits.
-int32_t leadingCode(std::string_view line) {
+} // namespace
+
+int32_t groupCode(std::string_view line) {
     int64_t code = 0;
     for (size_t i = skipBlanks(line); i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
         code = std::min<int64_t>(code * 10 + (line[i] - '0'), 1'000'000);
@@ -56,7 +57,6 @@ int32_t leadingCode(std::string_view line) {
     return static_cast<int32_t>(code);
 }
 
-// The leading signed integer of a value line (as the C library's atoi reads it), clamped.
 int32_t leadingInt(std::string_view line) {
     size_t i = skipBlanks(line);
     bool negative = false;
@@ -69,6 +69,8 @@ int32_t leadingInt(std::string_view line) {
     }
     return clampToInt(negative ? -value : value);
 }
+
+namespace {
 
 // The number that `from_chars` reads at `first`, or 0 when there is none or it is not finite.
 double parsedNumber(const char* first, const char* last) {
@@ -317,7 +319,7 @@ int32_t decodeFigure(std::string_view text, Figure& f) {
     size_t pos = 0;
     bool first = true;
     while (pos < text.size()) {
-        const int32_t code = leadingCode(nextLine(text, pos));
+        const int32_t code = groupCode(nextLine(text, pos));
         if (code == 0 && !first) {
             break;
         }

@@ -1,0 +1,23 @@
+// The FigureText kept for one entity of a DXF file written by another program.
+#pragma once
+
+#include "files/dxf_text_encoding.h"
+#include "model/figure.h"
+
+#include <string>
+#include <string_view>
+
+namespace plandrax {
+
+// Decodes a foreign entity into a fresh record. Its line type starts at 10, which a TEXT without
+// group 41 keeps as the DXF default width factor 1.0; every other kind without group 6 is
+// written back as "CONTINUOUS" by the stored form.
+int32_t decodeDxfEntity(std::string_view text, Figure& f);
+
+// Converts the entity's texts to CP932. An entity that would still reach FigureTextLimit bytes
+// (long polylines and splines) is replaced by the stored form of what the decoder reads from it:
+// a polyline or spline keeps its first three points and its last one; an entity the decoder
+// does not know becomes the empty text.
+void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding);
+
+} // namespace plandrax

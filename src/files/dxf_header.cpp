@@ -1,0 +1,41 @@
+// Collecting $LTSCALE, $LIMMAX, $ACADVER and $DWGCODEPAGE from the lines before the entities.
+#include "files/dxf_header.h"
+
+#include "model/figure_codec.h"
+
+#include <utility>
+
+namespace plandrax {
+
+namespace {
+
+// Takes the value of a pair that a header variable was waiting for.
+template <typename T> void takeWanted(bool& wanted, T& target, T value) {
+    target = std::move(value);
+    wanted = false;
+}
+
+} // namespace
+
+void DxfHeader::take(int32_t code, std::string_view value) {
+    ++pairCount;
+    if (code == 9) {
+        wantLtscale_ = wantLtscale_ || value == "$LTSCALE";
+        wantLimmaxX_ = wantLimmaxX_ || value == "$LIMMAX";
+        wantLimmaxY_ = wantLimmaxY_ || value == "$LIMMAX";
+        wantVersion_ = value == "$ACADVER";
+        wantCodePage_ = value == "$DWGCODEPAGE";
+    } else if (code == 40 && wantLtscale_) {
+        takeWanted(wantLtscale_, limits.ltscale, leadingInt(value));
+    } else if (code == 10 && wantLimmaxX_) {
+        takeWanted(wantLimmaxX_, limits.limmaxX, leadingInt(value));
+    } else if (code == 20 && wantLimmaxY_) {
+        takeWanted(wantLimmaxY_, limits.limmaxY, leadingInt(value));
+    } else if (code == 1 && wantVersion_) {
+        takeWanted(wantVersion_, acadVersion, std::string(value));
+    } else if (code == 3 && wantCodePage_) {
+        takeWanted(wantCodePage_, codePage, std::string(value));
+    }
+}
+
+} // namespace plandrax

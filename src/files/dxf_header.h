@@ -1,0 +1,51 @@
+// The values of a DXF file's header that decide how its entities are read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plandrax {
+
+// The limits of a drawing as a DXF header gives them: $LTSCALE and $LIMMAX, whole millimetres.
+// These defaults are what a native drawing "has".
+struct DxfLimits {
+    int32_t ltscale = 1;
+    int32_t limmaxX = 270;
+    int32_t limmaxY = 210;
+};
+
+// Collected while the reader passes the line pairs before the ENTITIES section.
+struct DxfHeader {
+    DxfLimits limits;
+    std::string acadVersion; // $ACADVER, e.g. "AC1009"
+    std::string codePage;    // $DWGCODEPAGE, e.g. "ANSI_932"
+    int32_t pairCount = 0;   // line pairs before the ENTITIES section
+
+    // Takes one line pair of the header phase.
+    void take(int32_t code, std::string_view value);
+
+    // LTSCALE 1 and LIMMAX (270, 210): read as a native drawing, without a fit.
+    bool hasNativeLimits() const {
+        return limits.ltscale == 1 && limits.limmaxX == 270 && limits.limmaxY == 210;
+    }
+
+    // Written by a CAD program: other limits, or sections before the entities (a native file
+    // starts with its ENTITIES section).
+    bool isForeign() const { return !hasNativeLimits() || pairCount > 2; }
+
+private:
+    bool wantLtscale_ = false;
+    bool wantLimmaxX_ = false;
+    bool wantLimmaxY_ = false;
+    bool wantVersion_ = false;
+    bool wantCodePage_ = false;
+};
+
+// True for a file in binary DXF, which starts with this signature.
+inline constexpr std::string_view BinaryDxfSignature = "AutoCAD Binary DXF";
+inline bool isBinaryDxf(std::string_view fileStart) {
+    return fileStart.starts_with(BinaryDxfSignature);
+}
+
+} // namespace plandrax

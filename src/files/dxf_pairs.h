@@ -1,0 +1,33 @@
+// Walking the group-code and value line pairs of one entity text.
+#pragma once
+
+#include "model/figure_codec.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace plandrax {
+
+struct DxfPair {
+    int32_t code;           // the group code (leading digits of the code line)
+    std::string_view value; // the value line without its LF
+};
+
+// Calls `visit` with each pair of an LF-separated entity text, in order. A code line without a
+// value line ends the walk.
+template <typename Visit> void forEachDxfPair(std::string_view text, Visit visit) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t codeEnd = text.find('\n', pos);
+        if (codeEnd == std::string_view::npos) {
+            return;
+        }
+        const size_t valueEnd = std::min(text.find('\n', codeEnd + 1), text.size());
+        visit(DxfPair{groupCode(text.substr(pos, codeEnd - pos)),
+                      text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
+        pos = valueEnd + 1;
+    }
+}
+
+} // namespace plandrax

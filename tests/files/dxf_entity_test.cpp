@@ -1,0 +1,73 @@
+// Tests of the FigureTexts kept for foreign DXF entities, long ones above all.
+#include "files/dxf_entity.h"
+#include "model/figure_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+std::string polyline(const char* name, int vertices, bool closed) {
+    std::string t = "  0\n" + std::string(name) + "\n  5\n2F\n  8\n0\n 90\n" +
+                    std::to_string(vertices) + "\n 70\n" + (closed ? "1" : "0") + "\n";
+    for (int i = 0; i < vertices; ++i) {
+        t += " 10\n" + std::to_string(10 + i) + ".25\n 20\n" + std::to_string(100 - i) + ".5\n";
+    }
+    return t;
+}
+
+const DxfTextEncoding NoConversion{};
+
+TEST(DxfEntity, ShortEntitiesStayAsRead) {
+    std::string entity = polyline("LWPOLYLINE", 8, true);
+    const std::string before = entity;
+    prepareDxfEntity(entity, NoConversion);
+    EXPECT_EQ(entity, before);
+    // The closed octagon is a box of the first three vertices and the eighth, pattern 1.
+    Figure f;
+    ASSERT_EQ(decodeDxfEntity(entity, f), KindLwPolyline);
+    EXPECT_EQ(f.pattern, 1);
+    EXPECT_EQ((std::array{f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4}),
+              (std::array{103, 1005, 113, 995, 123, 985, 173, 935}));
+}
+
+TEST(DxfEntity, LongPolylinesAndSplinesKeepTheirFirstThreePointsAndTheLast) {
+    for (const char* name : {"LWPOLYLINE", "SPLINE"}) {
+        std::string entity = polyline(name, 300, false);
+        ASSERT_GE(entity.size(), FigureTextLimit);
+        Figure asRead;
+        decodeDxfEntity(entity, asRead);
+        prepareDxfEntity(entity, NoConversion);
+        EXPECT_LT(entity.size(), FigureTextLimit) << name;
+        Figure kept;
+        decodeDxfEntity(entity, kept);
+        EXPECT_EQ(kept.kind, asRead.kind) << name;
+        EXPECT_EQ((std::array{kept.x1, kept.y2, kept.x3, kept.x4, kept.y4}),
+                  (std::array{103, 995, 123, 3093, -1995}))
+            << name;
+        EXPECT_EQ(kept.lineType, 1) << name; // no line type named: solid
+    }
+}
+
+TEST(DxfEntity, LongTextIsShortenedAndUnknownEntitiesBecomeEmpty) {
+    std::string text =
+        "  0\nTEXT\n 10\n5.0\n 20\n6.0\n 40\n2.5\n  1\n" + std::string(1200, 'x') + "\n";
+    prepareDxfEntity(text, NoConversion);
+    Figure f;
+    ASSERT_EQ(decodeDxfEntity(text, f), KindText);
+    EXPECT_LT(text.size(), FigureTextLimit);
+    EXPECT_GT(f.text.size(), 700u);
+    EXPECT_EQ(f.lineType, 10); // DXF width factor 1.0 when group 41 is missing
+    std::string hatch = polyline("HATCH", 300, true);
+    prepareDxfEntity(hatch, NoConversion);
+    EXPECT_EQ(hatch, "");
+}
+
+TEST(DxfEntity, TextsAreConvertedBeforeTheLengthIsChecked) {
+    std::string entity = "  0\nTEXT\n  1\n\xE5\xB9\xB3\n";
+    prepareDxfEntity(entity, DxfTextEncoding{"UTF-8", true});
+    EXPECT_EQ(entity, "  0\nTEXT\n  1\n\x95\xBD\n");
+}
+
+} // namespace
+} // namespace plandrax
