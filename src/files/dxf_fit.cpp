@@ -2,6 +2,7 @@
 #include "files/dxf_fit.h"
 
 #include "files/dxf_entity.h"
+#include "model/document.h"
 #include "model/figure_codec.h"
 
 #include <algorithm>
@@ -119,6 +120,22 @@ DxfFitResult fitDxfTexts(std::span<std::string> texts, const DxfLimits& limits, 
         texts[static_cast<size_t>(result.kept++)] = encodeFigure(f, false);
     }
     return result;
+}
+
+DxfFitResult fitDxf(CPlandraxDoc& doc, const DxfLimits& limits) {
+    const std::span<std::string> texts(doc.figureTexts.data(),
+                                       static_cast<size_t>(doc.figureCount));
+    const DxfFitResult r = fitDxfTexts(texts, limits, doc.sheetWidth, doc.sheetHeight);
+    doc.scaleDenominator = r.scaleDenominator;
+    for (int32_t slot = r.kept; slot < doc.figureCount; ++slot) {
+        doc.figureTexts[static_cast<size_t>(slot)].clear();
+        doc.slotGroup[static_cast<size_t>(slot)] = -1;
+    }
+    doc.figureCount = r.kept;
+    if (r.dropped > 0) {
+        doc.host.tell("小さ過ぎて消えたアイテム " + std::to_string(r.dropped) + " 個");
+    }
+    return r;
 }
 
 } // namespace plandrax

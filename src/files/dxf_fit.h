@@ -29,4 +29,10 @@ int32_t dxfFitScale(int64_t w, int64_t h, int32_t sheetWidth, int32_t sheetHeigh
 DxfFitResult fitDxfTexts(std::span<std::string> texts, const DxfLimits& limits, int32_t sheetWidth,
                          int32_t sheetHeight);
 
+class CPlandraxDoc;
+
+// `fitDxf`: fits the figures just read from a DXF file to the document's sheet, sets its
+// scaleDenominator and figureCount, and tells the user how many figures became too small.
+DxfFitResult fitDxf(CPlandraxDoc& doc, const DxfLimits& limits);
+
 } // namespace plandrax

@@ -1,6 +1,7 @@
 // Tests of the DXF fit: the scale ladder, the shift to the sheet origin and the dropped figures.
 #include "files/dxf_fit.h"
 #include "model/figure_codec.h"
+#include "tests/support/document_fixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -41,7 +42,7 @@ TEST(DxfFit, ScaleLadder) {
     }
 }
 
-std::string line(double x1, double y1, double x2, double y2) {
+std::string lineText(double x1, double y1, double x2, double y2) {
     Figure f;
     f.kind = KindLine;
     f.x1 = static_cast<int32_t>(x1 * 10);
@@ -58,7 +59,7 @@ Figure decoded(const std::string& text) {
 }
 
 TEST(DxfFit, LimitsThatFitLeaveTheFiguresAsRead) {
-    std::vector<std::string> texts{line(10, 20, 30, 40), "  0\nINSERT\n 10\n5\n"};
+    std::vector<std::string> texts{lineText(10, 20, 30, 40), "  0\nINSERT\n 10\n5\n"};
     const std::vector<std::string> before = texts;
     const DxfFitResult r = fitDxfTexts(texts, {1, 250, 200}, A4W, A4H);
     EXPECT_EQ(r.scaleDenominator, 1);
@@ -68,7 +69,7 @@ TEST(DxfFit, LimitsThatFitLeaveTheFiguresAsRead) {
 }
 
 TEST(DxfFit, TenMetresWideGetsOneToFiftyAndMovesToTheOrigin) {
-    std::vector<std::string> texts{line(-500, 100, 9500, 100), line(9500, 200, 9600, 300)};
+    std::vector<std::string> texts{lineText(-500, 100, 9500, 100), lineText(9500, 200, 9600, 300)};
     const DxfFitResult r = fitDxfTexts(texts, {1, 420, 297}, A4W, A4H);
     EXPECT_EQ(r.scaleDenominator, 50);
     ASSERT_EQ(r.kept, 2);
@@ -80,8 +81,8 @@ TEST(DxfFit, TenMetresWideGetsOneToFiftyAndMovesToTheOrigin) {
 
 TEST(DxfFit, FiguresThatBecomeTooSmallAreDroppedAndTheRestPacked) {
     std::vector<std::string> texts{
-        line(0, 0, 1000, 0),
-        line(10, 5, 10.4, 5), // 100 .. 104 units right of xmin: both ends at 10 at 1/10
+        lineText(0, 0, 1000, 0),
+        lineText(10, 5, 10.4, 5), // 100 .. 104 units right of xmin: both ends at 10 at 1/10
         "  0\nCIRCLE\n 10\n50\n 20\n50\n 40\n0.9\n",
         "  0\nARC\n 10\n60\n 20\n60\n 40\n0.5\n 50\n0\n 51\n90\n",
         "  0\nLWPOLYLINE\n 10\n1\n 20\n1\n 10\n1.5\n 20\n1.5\n 10\n1.9\n 20\n1.9\n",
@@ -103,6 +104,35 @@ TEST(DxfFit, FiguresThatBecomeTooSmallAreDroppedAndTheRestPacked) {
     EXPECT_EQ((std::array{text.x1, text.y1, text.size, text.lineType}),
               (std::array{70, 210, 0, 10}));
     EXPECT_EQ(texts[3], ""); // an entity we do not draw keeps its slot as the empty text
+}
+
+class DxfFitDocument : public DocumentTest {
+protected:
+    void read(std::initializer_list<std::string> texts) {
+        for (const std::string& t : texts) {
+            doc->figureTexts[static_cast<size_t>(doc->figureCount)] = t;
+            doc->slotGroup[static_cast<size_t>(doc->figureCount++)] = 0;
+        }
+    }
+};
+
+TEST_F(DxfFitDocument, SetsScaleAndCountAndTellsTheDroppedFigures) {
+    read({lineText(0, 0, 1000, 0), lineText(10, 5, 10.4, 5), lineText(2000, 0, 2100, 0)});
+    const DxfFitResult r = fitDxf(*doc, {1, 420, 297});
+    EXPECT_EQ(r.dropped, 1);
+    EXPECT_EQ(doc->scaleDenominator, 10);
+    EXPECT_EQ(doc->figureCount, 2);
+    EXPECT_EQ(doc->slotGroup[1], 0);
+    EXPECT_EQ(doc->slotGroup[2], -1);
+    EXPECT_EQ(decoded(doc->figureTexts[1]).x1, 2000);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"小さ過ぎて消えたアイテム 1 個"});
+}
+
+TEST_F(DxfFitDocument, NoMessageWhenNothingIsDropped) {
+    read({lineText(0, 0, 1000, 0)});
+    fitDxf(*doc, {1, 420, 297});
+    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_TRUE(host.messages.empty());
 }
 
 } // namespace
