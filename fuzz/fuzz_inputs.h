@@ -14,4 +14,9 @@ void fuzzDecodeFigure(const uint8_t* data, size_t size);
 // Reads the bytes as a settings file over the defaults.
 void fuzzReadSettings(const uint8_t* data, size_t size);
 
+// Reads the bytes as a drawing file, as they are and behind DXF headers that select a text
+// encoding and a fit to the sheet; writes each result in DXF form and reads that again. Every
+// figure text must stay below the FigureText limit.
+void fuzzReadDxf(const uint8_t* data, size_t size);
+
 } // namespace plandrax

@@ -17,7 +17,10 @@ template <typename T> void takeWanted(bool& wanted, T& target, T value) {
 
 } // namespace
 
-void DxfHeader::take(int32_t code, std::string_view value) {
+bool DxfHeader::take(int32_t code, std::string_view value) {
+    if (code == 2 && value == "ENTITIES") {
+        return false;
+    }
     ++pairCount;
     if (code == 9) {
         wantLtscale_ = wantLtscale_ || value == "$LTSCALE";
@@ -26,16 +29,17 @@ void DxfHeader::take(int32_t code, std::string_view value) {
         wantVersion_ = value == "$ACADVER";
         wantCodePage_ = value == "$DWGCODEPAGE";
     } else if (code == 40 && wantLtscale_) {
-        takeWanted(wantLtscale_, limits.ltscale, leadingInt(value));
+        takeWanted(wantLtscale_, limits.ltscale, leadingInteger(value));
     } else if (code == 10 && wantLimmaxX_) {
-        takeWanted(wantLimmaxX_, limits.limmaxX, leadingInt(value));
+        takeWanted(wantLimmaxX_, limits.limmaxX, leadingInteger(value));
     } else if (code == 20 && wantLimmaxY_) {
-        takeWanted(wantLimmaxY_, limits.limmaxY, leadingInt(value));
+        takeWanted(wantLimmaxY_, limits.limmaxY, leadingInteger(value));
     } else if (code == 1 && wantVersion_) {
         takeWanted(wantVersion_, acadVersion, std::string(value));
     } else if (code == 3 && wantCodePage_) {
         takeWanted(wantCodePage_, codePage, std::string(value));
     }
+    return true;
 }
 
 } // namespace plandrax

@@ -22,8 +22,9 @@ struct DxfHeader {
     std::string codePage;    // $DWGCODEPAGE, e.g. "ANSI_932"
     int32_t pairCount = 0;   // line pairs before the ENTITIES section
 
-    // Takes one line pair of the header phase.
-    void take(int32_t code, std::string_view value);
+    // Takes one line pair of the header phase; false, without taking it, for the code 2 value
+    // "ENTITIES" that ends the phase.
+    bool take(int32_t code, std::string_view value);
 
     // LTSCALE 1 and LIMMAX (270, 210): read as a native drawing, without a fit.
     bool hasNativeLimits() const {
@@ -32,7 +33,7 @@ struct DxfHeader {
 
     // Written by a CAD program: other limits, or sections before the entities (a native file
     // starts with its ENTITIES section).
-    bool isForeign() const { return !hasNativeLimits() || pairCount > 2; }
+    bool isForeign() const { return !hasNativeLimits() || pairCount > 1; }
 
 private:
     bool wantLtscale_ = false;

@@ -24,7 +24,7 @@ template <typename Visit> void forEachDxfPair(std::string_view text, Visit visit
             return;
         }
         const size_t valueEnd = std::min(text.find('\n', codeEnd + 1), text.size());
-        visit(DxfPair{groupCode(text.substr(pos, codeEnd - pos)),
+        visit(DxfPair{leadingInteger(text.substr(pos, codeEnd - pos)),
                       text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
         pos = valueEnd + 1;
     }

@@ -25,7 +25,7 @@ bool allDigits(std::string_view s) {
 
 // The number of an "ACnnnn" version; 0 when it has none.
 int acadVersionNumber(std::string_view version) {
-    return version.starts_with("AC") ? leadingInt(version.substr(2)) : 0;
+    return version.starts_with("AC") ? leadingInteger(version.substr(2)) : 0;
 }
 
 int hexDigit(char c) {

@@ -47,30 +47,14 @@ size_t skipBlanks(std::string_view line) {
     return i;
 }
 
-} // namespace
-
-int32_t groupCode(std::string_view line) {
+// The leading unsigned integer of a group-code line; 0 when it has no digits.
+int32_t leadingCode(std::string_view line) {
     int64_t code = 0;
     for (size_t i = skipBlanks(line); i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
         code = std::min<int64_t>(code * 10 + (line[i] - '0'), 1'000'000);
     }
     return static_cast<int32_t>(code);
 }
-
-int32_t leadingInt(std::string_view line) {
-    size_t i = skipBlanks(line);
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-        negative = line[i++] == '-';
-    }
-    int64_t value = 0;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (line[i] - '0'), int64_t{1} << 32);
-    }
-    return clampToInt(negative ? -value : value);
-}
-
-namespace {
 
 // The number that `from_chars` reads at `first`, or 0 when there is none or it is not finite.
 double parsedNumber(const char* first, const char* last) {
@@ -272,7 +256,7 @@ void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) 
         f.flags = roundToInt(v);
         break;
     case 62:
-        f.lineWidth = leadingInt(line) == 0 ? 1 : leadingInt(line);
+        f.lineWidth = leadingInteger(line) == 0 ? 1 : leadingInteger(line);
         break;
     case 71:
         f.flags |= clampToInt(std::trunc(v));
@@ -306,6 +290,19 @@ std::string_view nextLine(std::string_view text, size_t& pos) {
 
 } // namespace
 
+int32_t leadingInteger(std::string_view line) {
+    size_t i = skipBlanks(line);
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+        negative = line[i++] == '-';
+    }
+    int64_t value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        value = std::min<int64_t>(value * 10 + (line[i] - '0'), int64_t{1} << 32);
+    }
+    return clampToInt(negative ? -value : value);
+}
+
 int32_t decodeFigure(std::string_view text, Figure& f) {
     f.kind = KindNone;
     f.x1 = f.y1 = f.x2 = f.y2 = 0;
@@ -319,7 +316,7 @@ int32_t decodeFigure(std::string_view text, Figure& f) {
     size_t pos = 0;
     bool first = true;
     while (pos < text.size()) {
-        const int32_t code = groupCode(nextLine(text, pos));
+        const int32_t code = leadingCode(nextLine(text, pos));
         if (code == 0 && !first) {
             break;
         }

@@ -10,7 +10,9 @@ namespace {
 
 DxfHeader headerOf(std::string_view text) {
     DxfHeader header;
-    forEachDxfPair(text, [&](const DxfPair& p) { header.take(p.code, p.value); });
+    bool reading = true;
+    forEachDxfPair(text,
+                   [&](const DxfPair& p) { reading = reading && header.take(p.code, p.value); });
     return header;
 }
 
@@ -54,7 +56,7 @@ TEST(DxfHeader, LimitsAreLeadingIntegers) {
         {"-99999999999", INT32_MIN},
     };
     for (auto [text, expected] : cases) {
-        EXPECT_EQ(leadingInt(text), expected) << text;
+        EXPECT_EQ(leadingInteger(text), expected) << text;
     }
 }
 

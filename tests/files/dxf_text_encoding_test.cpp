@@ -50,7 +50,7 @@ TEST(DxfTextEncoding, GroupOneValuesBecomeCp932) {
 
 TEST(DxfTextEncoding, NativeDrawingsAreNotConverted) {
     DxfHeader native;
-    native.pairCount = 2;
+    native.pairCount = 1; // "0 SECTION" before "2 ENTITIES"
     const DxfTextEncoding e = dxfTextEncoding(native);
     EXPECT_TRUE(e.fromCode.empty());
     EXPECT_FALSE(e.unicodeEscapes);

@@ -33,5 +33,9 @@ TEST(FuzzRegression, ReadSettings) {
     replay("fuzz_read_settings", fuzzReadSettings);
 }
 
+TEST(FuzzRegression, ReadDxf) {
+    replay("fuzz_read_dxf", fuzzReadDxf);
+}
+
 } // namespace
 } // namespace plandrax

@@ -1,0 +1,34 @@
+// "DXFファイル出力": file chooser, questions, the DXF form written safely, the guide text.
+#include "files/dxf_export.h"
+
+#include "files/confirm_overwrite.h"
+#include "files/drawing_file.h"
+#include "files/safe_save.h"
+
+namespace plandrax {
+
+void exportDxfCommand(CPlandraxDoc& doc, const std::string& savePath) {
+    const auto path = doc.host.chooseSaveFile({
+        .filter = "DXF files (*.dxf)|*.dxf|All files (*.*)|*.*|",
+        .folder = savePath,
+        .defaultExtension = "dxf",
+        .initialName = "",
+    });
+    if (!path) {
+        return;
+    }
+    if (doc.selectionCount > 0) {
+        doc.rikset();
+    }
+    if (!confirmOverwrite(doc.host, *path)) {
+        return;
+    }
+    if (safeSave(*path, writeDrawing(doc, ".DXF"))) {
+        doc.host.tell("ファイルを書き込むことが出来ません。既に他のアプリで使用中とか？");
+        return;
+    }
+    doc.guideText = "DXFファイルを出力しました。";
+    doc.updateAllViews();
+}
+
+} // namespace plandrax
