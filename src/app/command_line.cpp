@@ -1,6 +1,7 @@
 // The headless command-line options.
 #include "app/command_line.h"
 
+#include "app/export_dxf_command.h"
 #include "app/info_command.h"
 
 namespace plandrax {
@@ -17,7 +18,9 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
     }
     if (option == "--help") {
         out << "Usage: plandrax [FILE]\n"
-               "       plandrax --version\n";
+               "       plandrax --version\n"
+               "       plandrax --info FILE\n"
+               "       plandrax --export-dxf IN OUT\n";
         return 0;
     }
     if (option == "--info") {
@@ -26,6 +29,13 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
             return 2;
         }
         return runInfoCommand(args[1], out, err);
+    }
+    if (option == "--export-dxf") {
+        if (args.size() != 3) {
+            err << "Usage: plandrax --export-dxf IN OUT\n";
+            return 2;
+        }
+        return runExportDxfCommand(args[1], args[2], err);
     }
     if (option.starts_with("--")) {
         err << "plandrax: unknown option " << option << "\n";

@@ -1,15 +1,12 @@
 // The "--info FILE" command: reads a drawing without a display and summarises it as JSON.
 #include "app/info_command.h"
 
-#include "files/document_io.h"
+#include "app/headless_document.h"
 #include "model/figure_codec.h"
-#include "model/settings.h"
 #include "platform/cp932.h"
-#include "platform/scripted_host.h"
 
 #include <array>
 #include <cstdio>
-#include <memory>
 
 namespace plandrax {
 namespace {
@@ -102,18 +99,11 @@ void printSummary(CPlandraxDoc& doc, const DrawingReadResult& result, std::ostre
 } // namespace
 
 int runInfoCommand(const std::string& path, std::ostream& out, std::ostream& err) {
-    setDefaults();
-    readSettingsFile("Plandrax.ini");
-    ScriptedHost host;
-    auto doc = std::make_unique<CPlandraxDoc>(host);
-    const auto result = openDocument(*doc, path);
-    for (const std::string& message : host.messageTexts()) {
-        err << "plandrax: " << message << "\n";
-    }
-    if (!result) {
+    const auto opened = openHeadless(path, err);
+    if (!opened->result) {
         return 1;
     }
-    printSummary(*doc, *result, out);
+    printSummary(*opened->doc, *opened->result, out);
     return 0;
 }
 

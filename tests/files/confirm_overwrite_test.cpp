@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 class ConfirmOverwrite : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) / "plandrax-confirm-overwrite";
+        folder = fs::path(::testing::TempDir()) /
+                 (std::string("plandrax-confirm-overwrite-") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         path = (folder / "図面.dxf").string();
         fs::remove(path);

@@ -1,0 +1,21 @@
+// The "--export-dxf IN OUT" command: a drawing or DXF file written as DXF without a display.
+#include "app/export_dxf_command.h"
+
+#include "app/headless_document.h"
+#include "files/safe_save.h"
+
+namespace plandrax {
+
+int runExportDxfCommand(const std::string& in, const std::string& out, std::ostream& err) {
+    const auto opened = openHeadless(in, err);
+    if (!opened->result) {
+        return 1;
+    }
+    if (const auto error = safeSave(out, writeDrawing(*opened->doc, ".DXF"))) {
+        err << "plandrax: " << *error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace plandrax

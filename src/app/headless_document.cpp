@@ -1,0 +1,21 @@
+// Opening a drawing for a headless command, with the reading's messages on the error stream.
+#include "app/headless_document.h"
+
+#include "files/document_io.h"
+#include "model/settings.h"
+
+namespace plandrax {
+
+std::unique_ptr<HeadlessDocument> openHeadless(const std::string& path, std::ostream& err) {
+    setDefaults();
+    readSettingsFile("Plandrax.ini");
+    auto opened = std::make_unique<HeadlessDocument>();
+    opened->doc = std::make_unique<CPlandraxDoc>(opened->host);
+    opened->result = openDocument(*opened->doc, path);
+    for (const std::string& message : opened->host.messageTexts()) {
+        err << "plandrax: " << message << "\n";
+    }
+    return opened;
+}
+
+} // namespace plandrax

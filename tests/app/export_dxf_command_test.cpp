@@ -1,0 +1,114 @@
+// Tests of the headless "--export-dxf IN OUT" command.
+#include "app/command_line.h"
+#include "app/export_dxf_command.h"
+#include "files/document_io.h"
+#include "files/dxf_export.h"
+#include "files/safe_save.h"
+#include "model/settings.h"
+#include "platform/scripted_host.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExportDxfCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) /
+                 (std::string("plandrax-export-dxf-") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        setDefaults();
+    }
+
+    // A drawing of one circle and one text, saved in the native form.
+    std::string writeDrawingFile() {
+        ScriptedHost host;
+        auto doc = std::make_unique<CPlandraxDoc>(host);
+        doc->newDrawing();
+        Figure circle;
+        circle.kind = KindCircle;
+        circle.x1 = circle.y1 = 500;
+        circle.size = 120;
+        Figure text;
+        text.kind = KindText;
+        text.text = "\x95\xbd\x96\xca\x90\x7d"; // 平面図
+        for (Figure f : {circle, text}) {
+            doc->selection[0] = f;
+            doc->selectionCount = 1;
+            doc->rikset();
+            doc->clearSelection();
+        }
+        const std::string path = (folder / "plan.plc").string();
+        EXPECT_TRUE(saveDocument(*doc, path));
+        return path;
+    }
+
+    std::string contentOf(const fs::path& path) {
+        std::string error;
+        return readWholeFile(path.string(), error).value_or("");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ExportDxfCommandTest, WritesTheDrawingAsDxf) {
+    const fs::path out = folder / "plan.dxf";
+    std::ostringstream err;
+    ASSERT_EQ(runExportDxfCommand(writeDrawingFile(), out.string(), err), 0);
+    const std::string dxf = contentOf(out);
+    EXPECT_TRUE(dxf.starts_with(DxfCodePageHeader));
+    EXPECT_NE(dxf.find(" 0\nCIRCLE\n"), std::string::npos);
+    EXPECT_NE(dxf.find(" 1\n\x95\xbd\x96\xca\x90\x7d\n"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(ExportDxfCommandTest, ADxfFileIsReadFittedAndWrittenAgain) {
+    const fs::path in = folder / "in.dxf";
+    std::ofstream(in) << "  0\nSECTION\n  2\nHEADER\n  9\n$LIMMAX\n 10\n420\n 20\n297\n"
+                         "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                         "  0\nLINE\n 10\n100\n 20\n100\n 11\n500\n 21\n100\n"
+                         "  0\nLINE\n 10\n0\n 20\n0\n 11\n0.1\n 21\n0\n  0\nENDSEC\n  0\nEOF\n";
+    const fs::path out = folder / "OUT";
+    std::ostringstream err;
+    ASSERT_EQ(runExportDxfCommand(in.string(), out.string(), err), 0);
+    EXPECT_NE(contentOf(out).find("10\n 50.0\n20\n 50.0\n11\n250.0\n"), std::string::npos);
+    EXPECT_EQ(err.str(), "plandrax: 小さ過ぎて消えたアイテム 1 個\n");
+}
+
+TEST_F(ExportDxfCommandTest, FailuresGoToStderr) {
+    std::ostringstream err;
+    EXPECT_EQ(runExportDxfCommand((folder / "none.plc").string(), (folder / "x.dxf").string(), err),
+              1);
+    EXPECT_NE(err.str().find("none.plc"), std::string::npos);
+    const fs::path binary = folder / "binary.dxf";
+    std::ofstream(binary) << "AutoCAD Binary DXF\r\n";
+    err.str("");
+    EXPECT_EQ(runExportDxfCommand(binary.string(), (folder / "x.dxf").string(), err), 1);
+    EXPECT_NE(err.str().find("バイナリ形式"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "x.dxf"));
+    err.str("");
+    EXPECT_EQ(runExportDxfCommand(writeDrawingFile(), (folder / "no" / "x.dxf").string(), err), 1);
+    EXPECT_NE(err.str().find("x.dxf"), std::string::npos);
+}
+
+TEST_F(ExportDxfCommandTest, TheCommandLineNeedsTwoFiles) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runHeadlessCommand({"--export-dxf", "a.plc"}, out, err), 2);
+    EXPECT_EQ(err.str(), "Usage: plandrax --export-dxf IN OUT\n");
+    const fs::path target = folder / "cli.dxf";
+    EXPECT_EQ(runHeadlessCommand({"--export-dxf", writeDrawingFile(), target.string()}, out, err),
+              0);
+    EXPECT_TRUE(fs::exists(target));
+}
+
+} // namespace
+} // namespace plandrax

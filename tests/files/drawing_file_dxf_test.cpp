@@ -1,0 +1,145 @@
+// Tests of reading DXF files as drawings: header values, entity section, texts and the fit.
+#include "files/drawing_file.h"
+#include "model/figure_codec.h"
+#include "platform/cp932.h"
+#include "tests/support/document_fixture.h"
+
+namespace plandrax {
+namespace {
+
+std::string dxfFile(std::string_view headerValues, std::string_view entities,
+                    std::string_view after = "") {
+    return "  0\nSECTION\n  2\nHEADER\n" + std::string(headerValues) +
+           "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n" + std::string(entities) + "  0\nENDSEC\n" +
+           std::string(after) + "  0\nEOF\n";
+}
+
+constexpr std::string_view Limits420 = "  9\n$LIMMAX\n 10\n420.0\n 20\n297.0\n";
+constexpr std::string_view Limits250 = "  9\n$LIMMAX\n 10\n250.0\n 20\n200.0\n";
+
+class DrawingFileDxfTest : public DocumentTest {
+protected:
+    DrawingReadResult read(std::string_view bytes) {
+        return readDrawing(*doc, bytes, "/d/plan.dxf");
+    }
+
+    Figure slot(int32_t s) {
+        Figure f;
+        decodeFigure(doc->figureTexts[static_cast<size_t>(s)], f);
+        return f;
+    }
+};
+
+TEST_F(DrawingFileDxfTest, LimitsThatFitKeepTheEntitiesAsRead) {
+    const std::string line = "  0\nLINE\n  8\n0\n 10\n10.0\n 20\n20.0\n 11\n30.0\n 21\n40.0\n";
+    const auto r = read(dxfFile(Limits250, line));
+    EXPECT_TRUE(r.dxf);
+    EXPECT_EQ(doc->scaleDenominator, 1);
+    ASSERT_EQ(doc->figureCount, 1);
+    EXPECT_EQ(doc->figureTexts[0], line);
+}
+
+TEST_F(DrawingFileDxfTest, LargerLimitsScaleAndTellTheDroppedFigures) {
+    const auto r =
+        read(dxfFile(Limits420, "  0\nLINE\n 10\n0\n 20\n0\n 11\n400\n 21\n0\n"
+                                "  0\nLINE\n 10\n500\n 20\n100\n 11\n500.1\n 21\n100\n"));
+    EXPECT_EQ(doc->scaleDenominator, 2);
+    EXPECT_EQ(r.dxfDropped, 1);
+    ASSERT_EQ(doc->figureCount, 1);
+    EXPECT_EQ(slot(0).x2, 2000);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"小さ過ぎて消えたアイテム 1 個"});
+}
+
+TEST_F(DrawingFileDxfTest, OnlyTheEntitySectionIsRead) {
+    const std::string objects = "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n"
+                                "  0\nLINE\n 10\n1\n  0\nENDSEC\n";
+    for (std::string_view header : {Limits250, std::string_view("  9\n$ACADVER\n  1\nAC1015\n")}) {
+        const auto r = read(dxfFile(header, "  0\nCIRCLE\n 10\n5\n 20\n5\n 40\n2\n", objects));
+        EXPECT_EQ(doc->figureCount, 1) << header;
+        EXPECT_FALSE(r.damaged) << header;
+        EXPECT_TRUE(host.messages.empty()) << header;
+    }
+}
+
+TEST_F(DrawingFileDxfTest, NativeLimitsInAHeaderStillReadTheTrailer) {
+    const std::string trailer("\xff\xff\xff\xff\x74\x0b\x00\x00\x34\x08\x00\x00\x00\x00\x00\x00"
+                              "\x07\x00\x00\x00",
+                              20);
+    read(dxfFile("  9\n$LTSCALE\n 40\n1.0\n  9\n$LIMMAX\n 10\n270.0\n 20\n210.0\n",
+                 "  0\nLINE\n 10\n1\n") +
+         trailer);
+    EXPECT_EQ(doc->scaleDenominator, 7);
+}
+
+TEST_F(DrawingFileDxfTest, TextsOfOtherCodePagesBecomeCp932) {
+    const struct {
+        const char* header;
+        std::string text;
+    } cases[] = {
+        {"  9\n$ACADVER\n  1\nAC1032\n", "平面図"},
+        {"  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_1252\n",
+         "\\U+5E73\\U+9762\\U+56F3"},
+        {"  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n", utf8ToCp932("平面図")},
+    };
+    for (const auto& c : cases) {
+        read(dxfFile(c.header, "  0\nTEXT\n 10\n1\n 20\n1\n 40\n3\n  1\n" + c.text + "\n"));
+        ASSERT_EQ(doc->figureCount, 1);
+        EXPECT_EQ(cp932ToUtf8(slot(0).text), "平面図") << c.header;
+    }
+}
+
+TEST_F(DrawingFileDxfTest, NativeTextsAreKeptByteForByte) {
+    const std::string file = "0\nSECTION\n  2\nENTITIES\n 0\nTEXT\n1\n\\U+5E73\xe5\n  0\nENDSEC\n"
+                             "  0\nEOF\n";
+    read(file);
+    EXPECT_EQ(doc->figureTexts[0], " 0\nTEXT\n1\n\\U+5E73\xe5\n");
+}
+
+TEST_F(DrawingFileDxfTest, LongPolylinesKeepFourPointsAndTheClosedOctagonIsAHatchedBox) {
+    std::string longLine = "  0\nLWPOLYLINE\n 70\n0\n";
+    for (int i = 0; i < 200; ++i) {
+        longLine += " 10\n" + std::to_string(i) + ".0\n 20\n" + std::to_string(i % 7) + ".0\n";
+    }
+    std::string octagon = "  0\nLWPOLYLINE\n 90\n8\n 70\n1\n";
+    for (int i = 1; i <= 8; ++i) {
+        octagon += " 10\n" + std::to_string(10 * i) + "\n 20\n" + std::to_string(5 * i) + "\n";
+    }
+    read(dxfFile(Limits250, longLine + octagon));
+    ASSERT_EQ(doc->figureCount, 2);
+    EXPECT_LT(doc->figureTexts[0].size(), FigureTextLimit);
+    const Figure a = slot(0);
+    EXPECT_EQ((std::array{a.x1, a.x2, a.x3, a.x4, a.y4}), (std::array{0, 10, 20, 1990, 30}));
+    const Figure b = slot(1);
+    EXPECT_EQ(b.kind, KindLwPolyline);
+    EXPECT_EQ(b.pattern, 1);
+    EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y3, b.x4, b.y4}),
+              (std::array{100, 50, 200, 150, 800, 400}));
+}
+
+TEST_F(DrawingFileDxfTest, BinaryDxfIsRefused) {
+    const auto r = read(std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 31));
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(doc->figureCount, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "/d/plan.dxf はバイナリ形式のDXFファイルなので読み込めません。\n"
+              "テキスト形式(ASCII)のDXFファイルで保存し直してから開いて下さい。");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Stop);
+}
+
+TEST_F(DrawingFileDxfTest, OurOwnExportReadsBack) {
+    place(line(100, 200, 300, 200));
+    place(box(500, 500, 100));
+    const std::string file = writeDrawing(*doc, ".DXF");
+    auto other = std::make_unique<CPlandraxDoc>(host);
+    const auto r = readDrawing(*other, file, "/d/out.dxf");
+    EXPECT_FALSE(r.dxf);
+    EXPECT_FALSE(r.damaged);
+    ASSERT_EQ(other->figureCount, 5);
+    Figure f;
+    decodeFigure(other->figureTexts[0], f);
+    EXPECT_EQ((std::array{f.kind, f.x1, f.y1, f.x2, f.y2}), (std::array{1, 100, 200, 300, 200}));
+}
+
+} // namespace
+} // namespace plandrax
