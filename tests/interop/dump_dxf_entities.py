@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""Prints the LINE, CIRCLE, ARC and TEXT entities of the ENTITIES section of each DXF file as
+"""Prints the LINE, CIRCLE, ARC, TEXT and ELLIPSE entities of the ENTITIES section of each DXF file as
 ezdxf reads them (model space and the active paper space), one per line:
 
   FILE LINE x1 y1 x2 y2
   FILE CIRCLE x y r
   FILE ARC x y r start end
   FILE TEXT x y height
+  FILE ELLIPSE x y
+
+(ELLIPSE is listed because it reads as an arc too, and so keeps the order of the arcs.)
 
 Usage: dump_dxf_entities.py FILE...
 """
@@ -25,6 +28,8 @@ def rows(entity):
         return [d.center.x, d.center.y, d.radius, d.start_angle, d.end_angle]
     if kind == "TEXT":
         return [d.insert.x, d.insert.y, d.height]
+    if kind == "ELLIPSE":
+        return [d.center.x, d.center.y]
     return None
 
 
