@@ -2,14 +2,16 @@
 """Reads each DXF file with ezdxf and audits it; fails when ezdxf refuses a file or its audit
 reports an error.
 
-Usage: check_dxf_ezdxf.py FILE...
+Usage: check_dxf_ezdxf.py [--expect-text TEXT] FILE...
+With --expect-text, each file must also hold a TEXT entity that ezdxf reads as TEXT (this
+checks that the file names its code page, so that its Japanese texts are not garbled).
 """
 import sys
 
 import ezdxf
 
 
-def check(path):
+def check(path, expected_text):
     try:
         doc = ezdxf.readfile(path)
     except Exception as error:  # ezdxf raises several kinds of errors for a bad file
@@ -18,15 +20,22 @@ def check(path):
     if auditor.has_errors:
         details = "; ".join(str(e.message) for e in auditor.errors)
         return f"{path}: ezdxf audit found {len(auditor.errors)} errors: {details}"
+    texts = [t.dxf.text for t in doc.modelspace().query("TEXT")]
+    if expected_text is not None and expected_text not in texts:
+        return f"{path}: no TEXT reads {expected_text!r}; ezdxf reads {texts!r}"
     count = len(doc.modelspace())
     print(f"ok {path}: {count} entities, {len(auditor.fixes)} fixes, encoding {doc.encoding}")
     return None
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit("usage: check_dxf_ezdxf.py FILE...")
-    failures = [f for f in map(check, sys.argv[1:]) if f]
+    args = sys.argv[1:]
+    expected_text = None
+    if args[:1] == ["--expect-text"] and len(args) > 1:
+        expected_text, args = args[1], args[2:]
+    if not args:
+        sys.exit("usage: check_dxf_ezdxf.py [--expect-text TEXT] FILE...")
+    failures = [f for f in (check(path, expected_text) for path in args) if f]
     for failure in failures:
         print(failure, file=sys.stderr)
     sys.exit(1 if failures else 0)

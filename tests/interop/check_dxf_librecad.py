@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Renders each DXF file with LibreCAD's dxf2pdf and fails unless a PDF with drawn paths comes
-out. LibreCAD hangs on a file it cannot load, so every run has a time limit.
+"""Renders each DXF file with LibreCAD's dxf2pdf and fails unless a PDF comes out that draws
+something (a file whose entity section is empty may give an empty page). LibreCAD hangs on a
+file it cannot load, so every run has a time limit.
 
 Usage: check_dxf_librecad.py FILE...
 """
@@ -31,6 +32,14 @@ def draws_paths(pdf):
     return any(paint_op.search(s) for s in page_streams(pdf))
 
 
+def has_entities(path):
+    """True when the ENTITIES section holds at least one entity."""
+    text = path.read_bytes().replace(b"\r\n", b"\n")
+    start = text.find(b"\nENTITIES\n")
+    end = text.find(b"\nENDSEC\n", start)
+    return start >= 0 and re.search(rb"\n *0\n[A-Z]", text[start:end]) is not None
+
+
 def render(path, outdir):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     command = ["timeout", str(TIME_LIMIT), "librecad", "dxf2pdf", "-t", str(outdir), str(path)]
@@ -47,7 +56,7 @@ def check(path, outdir):
     pdf, error = render(path, outdir)
     if error:
         return f"{path}: {error}"
-    if not draws_paths(pdf):
+    if has_entities(path) and not draws_paths(pdf):
         return f"{path}: the PDF draws nothing"
     print(f"ok {path}: {len(pdf)} bytes of PDF")
     return None
