@@ -1,0 +1,164 @@
+// The application object.
+#include "app/plandrax_app.h"
+
+#include "app/about_dialog.h"
+#include "app/command_actions.h"
+#include "app/main_frame.h"
+#include "files/backup_recovery.h"
+#include "interaction/qt/flot.h"
+#include "model/settings.h"
+#include "platform/qt/qt_host.h"
+#include "res/command_table.h"
+#include "res/toolbar.h"
+#include "shell/dropped_file.h"
+#include "shell/folder_paths.h"
+#include "shell/help_documents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace plandrax {
+namespace {
+
+std::string desktopFolder() {
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString home = QDir::homePath();
+    return QDir(desktop).exists() && desktop != home ? desktop.toStdString() : std::string();
+}
+
+constexpr const char* PrinterSetupMessage = "用紙サイズと向きは［紙］ボタンで設定ください。\n\nここ"
+                                            "では、プリンターの選択とその設定のみです。";
+
+} // namespace
+
+CPlandraxApp::CPlandraxApp(QtHost& host)
+    : host_(host), router_(host, [this] { return activePath(); }) {}
+
+CPlandraxApp::~CPlandraxApp() = default;
+
+bool CPlandraxApp::initInstance(const QStringList& args) {
+    (void)args;
+    readFolderPaths(host_, desktopFolder(), QDir::homePath().toStdString());
+    setDefaults();
+    readSettingsFile("Plandrax.ini");
+    recoverBackups(host_, savePath);
+    // The drawings' face "ＭＳ ゴシック" does not exist here; IPAGothic has the same design.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    frame_ = std::make_unique<CMainFrame>(router_);
+    host_.setParent(frame_.get());
+    Settings[SetUntitledCounter] = 1;
+    frame_->setBoxHandler(
+        [this](int box, const std::string& text) { onAttributeBoxClosed(box, text); });
+    frame_->setDropHandler(
+        [this](const std::vector<std::string>& paths) { onFilesDropped(paths); });
+    registerCommands();
+    frame_->showMaximized();
+    flot_ = new Flot(host_, frame_.get(), [this](int command) {
+        QTimer::singleShot(0, frame_.get(), [this, command] { router_.execute(command); });
+    });
+    QAction* toggle = frame_->actions().action(CmdHelpWindow);
+    toggle->setCheckable(true);
+    QObject::connect(flot_, &Flot::visibilityChanged, toggle, &QAction::setChecked);
+    flot_->showAtStart();
+    return true;
+}
+
+void CPlandraxApp::exitInstance() {
+    writeFolderPaths(host_);
+}
+
+void CPlandraxApp::registerCommands() {
+    QMdiArea* area = frame_->mdiArea();
+    router_.setHandler(CmdAbout, [this] { CAboutDlg(frame_.get()).exec(); });
+    router_.setHandler(CmdPrinterSetup, [this] { printerSetup(); });
+    router_.setHandler(CmdHelpWindow, [this] { toggleGuideWindow(); });
+    router_.setHandler(CmdExit, [this] { frame_->close(); });
+    router_.setHandler(CmdCascade, [area] { area->cascadeSubWindows(); });
+    router_.setHandler(CmdTileVertical, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdTileHorizontal, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdArrangeIcons, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdRepeat, [] {});
+    registerHelpCommands();
+    frame_->actions().refreshEnabled();
+}
+
+void CPlandraxApp::registerHelpCommands() {
+    for (int command : helpCommands()) {
+        router_.setHandler(command,
+                           [this, command] { openHelpDocument(host_, command, helpFolders()); });
+    }
+}
+
+std::vector<std::string> CPlandraxApp::helpFolders() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath().toStdString(),
+            QDir::cleanPath(exeDir + "/../share/plandrax/help").toStdString(),
+            QDir::cleanPath(exeDir + "/help").toStdString()};
+}
+
+void CPlandraxApp::toggleGuideWindow() {
+    if (flot_->isVisible()) {
+        flot_->hide();
+    } else {
+        flot_->showAtStart();
+    }
+}
+
+void CPlandraxApp::printerSetup() {
+    QMessageBox::information(frame_.get(), QApplication::applicationName(),
+                             QString::fromUtf8(PrinterSetupMessage),
+                             QMessageBox::Ok | QMessageBox::Cancel);
+    QPrinter printer;
+    QPrintDialog dialog(&printer, frame_.get());
+    dialog.exec();
+}
+
+void CPlandraxApp::onAttributeBoxClosed(int box, const std::string& text) {
+    const AttributeBox* attributes = findAttributeBox(box);
+    const BoxItem* item = attributes ? boxItemForText(*attributes, text) : nullptr;
+    if (!item || !hasActiveDrawing()) {
+        return;
+    }
+    if (item->command != 0) {
+        router_.execute(item->command);
+    } else {
+        router_.dispatch(CmdProperties);
+    }
+    if (QWidget* view = frame_->mdiArea()->currentSubWindow()) {
+        view->setFocus();
+    }
+}
+
+void CPlandraxApp::onFilesDropped(const std::vector<std::string>& paths) {
+    const DropDecision drop = classifyDrop(paths);
+    switch (drop.action) {
+    case DropAction::None:
+        break;
+    case DropAction::OpenDrawing:
+        break;
+    case DropAction::PlacePart:
+        break;
+    case DropAction::Refuse:
+        host_.tell(unsuitableFileMessage(drop.path));
+        break;
+    }
+}
+
+std::string CPlandraxApp::activePath() const {
+    return {};
+}
+
+bool CPlandraxApp::hasActiveDrawing() const {
+    return frame_ && frame_->mdiArea()->currentSubWindow() != nullptr;
+}
+
+} // namespace plandrax
