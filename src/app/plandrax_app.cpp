@@ -8,6 +8,7 @@
 #include "interaction/qt/flot.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
+#include "platform/user_folders.h"
 #include "res/command_table.h"
 #include "res/toolbar.h"
 #include "shell/dropped_file.h"
@@ -23,17 +24,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace plandrax {
 namespace {
-
-std::string desktopFolder() {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString home = QDir::homePath();
-    return QDir(desktop).exists() && desktop != home ? desktop.toStdString() : std::string();
-}
 
 constexpr const char* PrinterSetupMessage = "用紙サイズと向きは［紙］ボタンで設定ください。\n\nここ"
                                             "では、プリンターの選択とその設定のみです。";
@@ -47,7 +41,7 @@ CPlandraxApp::~CPlandraxApp() = default;
 
 bool CPlandraxApp::initInstance(const QStringList& args) {
     (void)args;
-    readFolderPaths(host_, desktopFolder(), QDir::homePath().toStdString());
+    readFolderPaths(host_, desktopFolder(), homeFolder());
     setDefaults();
     readSettingsFile("Plandrax.ini");
     recoverBackups(host_, savePath);
