@@ -171,8 +171,7 @@ void CMainFrame::refreshStatus() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     Settings[SetFrameClosing] = 1;
-    mdiArea_->closeAllSubWindows();
-    if (!mdiArea_->subWindowList().isEmpty()) {
+    if (closeHandler_ && !closeHandler_()) {
         Settings[SetFrameClosing] = 0;
         event->ignore();
         return;

@@ -47,6 +47,8 @@ public:
     void setDropHandler(std::function<void(const std::vector<std::string>&)> handler) {
         dropHandler_ = std::move(handler);
     }
+    // Called when the main window closes; false keeps it open.
+    void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
     // Called every 100 ms (the guide text hand-over).
     void setTickHandler(std::function<void()> handler) { tickHandler_ = std::move(handler); }
 
@@ -75,6 +77,7 @@ private:
     std::function<void(int, const std::string&)> boxHandler_;
     std::function<void(const std::vector<std::string>&)> dropHandler_;
     std::function<void()> tickHandler_;
+    std::function<bool()> closeHandler_;
     int guideTimer_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "app/plandrax_app.h"
 
 #include "app/about_dialog.h"
+#include "app/child_frame.h"
 #include "app/command_actions.h"
 #include "app/main_frame.h"
 #include "files/backup_recovery.h"
@@ -11,6 +12,7 @@
 #include "platform/user_folders.h"
 #include "res/command_table.h"
 #include "res/toolbar.h"
+#include "shell/drawing_commands.h"
 #include "shell/dropped_file.h"
 #include "shell/folder_paths.h"
 #include "shell/help_documents.h"
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -40,7 +43,6 @@ CPlandraxApp::CPlandraxApp(QtHost& host)
 CPlandraxApp::~CPlandraxApp() = default;
 
 bool CPlandraxApp::initInstance(const QStringList& args) {
-    (void)args;
     readFolderPaths(host_, desktopFolder(), homeFolder());
     setDefaults();
     readSettingsFile("Plandrax.ini");
@@ -54,8 +56,12 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
         [this](int box, const std::string& text) { onAttributeBoxClosed(box, text); });
     frame_->setDropHandler(
         [this](const std::vector<std::string>& paths) { onFilesDropped(paths); });
+    frame_->setCloseHandler([this] { return closeAllDrawings(); });
     registerCommands();
     frame_->showMaximized();
+    if (!args.isEmpty() ? !openFile(args.front().toStdString()) : !addDrawing(newDrawing(host_))) {
+        return false;
+    }
     flot_ = new Flot(host_, frame_.get(), [this](int command) {
         QTimer::singleShot(0, frame_.get(), [this, command] { router_.execute(command); });
     });
@@ -82,7 +88,76 @@ void CPlandraxApp::registerCommands() {
     router_.setHandler(CmdArrangeIcons, [area] { area->tileSubWindows(); });
     router_.setHandler(CmdRepeat, [] {});
     registerHelpCommands();
+    registerDrawingCommands();
     frame_->actions().refreshEnabled();
+}
+
+void CPlandraxApp::registerDrawingCommands() {
+    router_.setHandler(CmdNew, [this] { addDrawing(newDrawing(host_)); });
+    router_.setHandler(CmdOpen, [this] {
+        if (const auto path = chooseDrawingToOpen(host_)) {
+            openFile(*path);
+        }
+    });
+    router_.setHandler(CmdClose, [this] {
+        if (CChildFrame* child = activeChild()) {
+            child->closeDrawing();
+        }
+    });
+    for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
+        router_.setHandler(command, [this, chooseName] {
+            if (CChildFrame* child = activeChild()) {
+                saveDrawing(child->document(), chooseName);
+                child->updateCaption();
+            }
+        });
+    }
+}
+
+CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
+    // The drawing view comes with the display; until then the window shows an empty sheet.
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    view->setPalette(QPalette(Qt::white));
+    view->setFocusPolicy(Qt::StrongFocus);
+    auto* child = new CChildFrame(std::move(doc), view);
+    child->setSaveHandler([](CPlandraxDoc& d) { return saveDrawing(d, false); });
+    frame_->mdiArea()->addSubWindow(child);
+    child->showMaximized();
+    view->setFocus();
+    return child;
+}
+
+bool CPlandraxApp::openFile(const std::string& path) {
+    std::unique_ptr<CPlandraxDoc> doc = openDrawing(host_, path);
+    if (!doc) {
+        return false;
+    }
+    addDrawing(std::move(doc));
+    return true;
+}
+
+CChildFrame* CPlandraxApp::activeChild() const {
+    return frame_ ? qobject_cast<CChildFrame*>(frame_->mdiArea()->currentSubWindow()) : nullptr;
+}
+
+bool CPlandraxApp::closeAllDrawings() {
+    for (QMdiSubWindow* window : frame_->mdiArea()->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child) {
+            continue;
+        }
+        CPlandraxDoc& doc = child->document();
+        if (doc.isModified()) {
+            const Answer answer = host_.message(saveChangesQuestion(doc), MessageIcon::Warning,
+                                                MessageButtons::YesNoCancel);
+            if (answer == Answer::Cancel || (answer == Answer::Yes && !saveDrawing(doc, false))) {
+                return false;
+            }
+        }
+        child->closeQuietly();
+    }
+    return true;
 }
 
 void CPlandraxApp::registerHelpCommands() {
@@ -127,8 +202,8 @@ void CPlandraxApp::onAttributeBoxClosed(int box, const std::string& text) {
     } else {
         router_.dispatch(CmdProperties);
     }
-    if (QWidget* view = frame_->mdiArea()->currentSubWindow()) {
-        view->setFocus();
+    if (CChildFrame* child = activeChild()) {
+        child->widget()->setFocus();
     }
 }
 
@@ -138,6 +213,7 @@ void CPlandraxApp::onFilesDropped(const std::vector<std::string>& paths) {
     case DropAction::None:
         break;
     case DropAction::OpenDrawing:
+        openFile(drop.path);
         break;
     case DropAction::PlacePart:
         break;
@@ -148,11 +224,12 @@ void CPlandraxApp::onFilesDropped(const std::vector<std::string>& paths) {
 }
 
 std::string CPlandraxApp::activePath() const {
-    return {};
+    CChildFrame* child = activeChild();
+    return child ? child->document().path : std::string();
 }
 
 bool CPlandraxApp::hasActiveDrawing() const {
-    return frame_ && frame_->mdiArea()->currentSubWindow() != nullptr;
+    return activeChild() != nullptr;
 }
 
 } // namespace plandrax

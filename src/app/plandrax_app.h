@@ -12,7 +12,9 @@
 
 namespace plandrax {
 
+class CChildFrame;
 class CMainFrame;
+class CPlandraxDoc;
 class Flot;
 class QtHost;
 
@@ -39,8 +41,16 @@ public:
     // Files were dropped on the main window.
     void onFilesDropped(const std::vector<std::string>& paths);
 
+    // Shows a drawing in a new maximised window.
+    CChildFrame* addDrawing(std::unique_ptr<CPlandraxDoc> doc);
+    // Opens a drawing file in a new window; false (the user told) when it cannot.
+    bool openFile(const std::string& path);
+    CChildFrame* activeChild() const;
+
 private:
     void registerCommands();
+    void registerDrawingCommands();
+    bool closeAllDrawings();
     void registerHelpCommands();
     void toggleGuideWindow();
     void printerSetup();

@@ -1,12 +1,15 @@
 // Widget tests of the application shell: menus, keys, toolbar, boxes, status bar, guide
 // window, dropped files and start-up.
+#include "app/child_frame.h"
 #include "app/command_actions.h"
 #include "app/main_frame.h"
 #include "app/plandrax_app.h"
+#include "files/document_io.h"
 #include "interaction/qt/flot.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
 #include "res/command_table.h"
+#include "shell/drawing_commands.h"
 #include "shell/folder_paths.h"
 
 #include <chrono>
@@ -23,10 +26,13 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidgetAction>
@@ -90,6 +96,16 @@ struct ShellTest : ::testing::Test {
     CMainFrame& frame() { return *app->mainFrame(); }
     QAction* action(int command) { return frame().actions().action(command); }
 };
+
+void writeFile(const fs::path& path, const std::string& content, std::chrono::seconds age) {
+    std::ofstream(path, std::ios::binary) << content;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
 
 // A menu as lines "label" and, for a submenu's items, "submenu>label"; separators left out.
 void listMenu(const QMenu* menu, const QString& prefix, QStringList& lines) {
@@ -419,20 +435,99 @@ TEST_F(ShellTest, DroppedUnsuitableFileIsNamed) {
     EXPECT_EQ(host.messages[0], "このファイルは不適合です。\n\n" + text.toStdString());
 }
 
-TEST_F(ShellTest, AttributeBoxWithoutDrawingDoesNothing) {
+TEST_F(ShellTest, AttributeBoxRunsItsItemsCommandOnlyWithADrawing) {
     start();
+    app->activeChild()->closeQuietly();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app->onAttributeBoxClosed(32910, "線幅0.5mm");
     EXPECT_EQ(app->router().lastCommand(), 0);
+    app->addDrawing(newDrawing(host));
+    app->onAttributeBoxClosed(32910, "線幅0.5mm");
+    EXPECT_EQ(app->router().lastCommand(), 32794);
+    app->onAttributeBoxClosed(32910, "線幅***"); // the properties are no attribute command
+    EXPECT_EQ(app->router().lastCommand(), 32794);
 }
 
-void writeFile(const fs::path& path, const std::string& content, std::chrono::seconds age) {
-    std::ofstream(path, std::ios::binary) << content;
-    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+TEST_F(ShellTest, StartsWithANewMaximisedDrawing) {
+    start();
+    CChildFrame* child = app->activeChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("無題1"));
+    EXPECT_EQ(Settings[SetUntitledCounter], 2);
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
+TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
+    start();
+    CChildFrame* child = app->activeChild();
+    QPointer<CChildFrame> guard(child);
+    child->document().setModified();
+    host.answers = {Answer::No};
+    EXPECT_FALSE(child->close());
+    EXPECT_TRUE(child->windowTitle().isEmpty());
+    EXPECT_TRUE(host.messages.empty());
+    QTest::qWait(700); // the half-second tick
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "\n保存しますか？");
+    QApplication::processEvents();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(frame().mdiArea()->subWindowList().isEmpty());
+}
+
+// A real drawing file with one line, written by the program's own save.
+std::string savedDrawing(RecordingHost& host, const fs::path& path) {
+    setDefaults();
+    auto doc = newDrawing(host);
+    Figure line;
+    line.kind = KindLine;
+    line.x1 = 100;
+    line.y1 = 200;
+    line.x2 = 900;
+    line.y2 = 200;
+    line.lineWidth = 3;
+    line.lineType = 1;
+    doc->selection[0] = line;
+    doc->selectionCount = 1;
+    EXPECT_TRUE(saveDocument(*doc, path.string()));
+    return readFile(path);
+}
+
+TEST_F(ShellTest, FileOnTheCommandLineIsOpenedAndSavedBack) {
+    const fs::path path = folder / "plan.plc";
+    const std::string bytes = savedDrawing(host, path);
+    app = std::make_unique<CPlandraxApp>(host);
+    ASSERT_TRUE(app->initInstance({QString::fromStdString(path.string())}));
+    CChildFrame* child = app->activeChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("plan.plc"));
+    EXPECT_EQ(child->document().figureCount, 1);
+    fs::remove(path);
+    action(57603)->trigger();
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
+    start();
+    const fs::path path = folder / "dropped.plc";
+    savedDrawing(host, path);
+    drop(&frame(), {QString::fromStdString(path.string())});
+    ASSERT_NE(app->activeChild(), nullptr);
+    EXPECT_EQ(app->activeChild()->document().path, path.string());
+    EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 2);
+    drop(&frame(), {QString::fromStdString((folder / "gone.dxf").string())});
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), CannotOpenMessage);
+}
+
+TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
+    start();
+    CPlandraxDoc& doc = app->activeChild()->document();
+    doc.path = (folder / "plan.DXF").string();
+    action(57603)->trigger();
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.front(), DxfNameWarning);
+    EXPECT_TRUE(fs::exists(folder / "plan.DXF"));
 }
 
 TEST_F(ShellTest, StartUpOffersTheNewerBackupOfTheSaveFolder) {
