@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -46,6 +47,12 @@ CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/plandrax.svg")));
     setCentralWidget(mdiArea_);
     setAcceptDrops(true);
+    // The caption names the active drawing.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        const QString name = window ? window->windowTitle() : QString();
+        setWindowTitle(name.isEmpty() ? QStringLiteral("Plandrax")
+                                      : QStringLiteral("Plandrax - [%1]").arg(name));
+    });
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -110,6 +117,7 @@ QComboBox* CMainFrame::makeAttributeBox(int command, int width) {
     for (const BoxItem& item : findAttributeBox(command)->items) {
         box->addItem(qtText(item.text));
     }
+    box->setCurrentIndex(-1); // empty until a drawing reports its attributes
     box->setMaxVisibleItems(std::max(1, AttributeBoxDropHeight / (AttributeBoxFontPixels + 6)));
     connect(box, &QComboBox::activated, this, [this, command, box](int index) {
         if (boxHandler_) {

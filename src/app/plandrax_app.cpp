@@ -27,6 +27,7 @@
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 
 namespace plandrax {
@@ -58,6 +59,8 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
         [this](const std::vector<std::string>& paths) { onFilesDropped(paths); });
     frame_->setCloseHandler([this] { return closeAllDrawings(); });
     registerCommands();
+    // Without a window manager a maximise request does nothing; start at the screen's size.
+    frame_->setGeometry(frame_->screen()->availableGeometry());
     frame_->showMaximized();
     if (!args.isEmpty() ? !openFile(args.front().toStdString()) : !addDrawing(newDrawing(host_))) {
         return false;

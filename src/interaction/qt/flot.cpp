@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,6 +91,13 @@ void Flot::refresh() {
 void Flot::closeToMainWindow() {
     hide();
     mainWindow_->activateWindow();
+}
+
+void Flot::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Flot::contextMenuEvent(QContextMenuEvent* event) {
