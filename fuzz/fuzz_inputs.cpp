@@ -19,6 +19,12 @@ std::string_view bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
 // Headers of DXF files from other programs: the code page and the version choose the text
 // encoding, the limits force a fit to the sheet.
 constexpr std::string_view DxfHeaders[] = {
@@ -33,13 +39,9 @@ constexpr std::string_view DxfHeaders[] = {
 std::unique_ptr<CPlandraxDoc> readChecked(ScriptedHost& host, std::string_view file) {
     auto doc = std::make_unique<CPlandraxDoc>(host);
     readDrawing(*doc, file, "fuzz.dxf");
-    if (doc->figureCount < 0 || doc->figureCount > PLOTMAX) {
-        std::abort();
-    }
+    check(doc->figureCount >= 0 && doc->figureCount <= PLOTMAX);
     for (int32_t s = 0; s < doc->figureCount; ++s) {
-        if (doc->figureTexts[s].size() >= FigureTextLimit) {
-            std::abort();
-        }
+        check(doc->figureTexts[s].size() < FigureTextLimit);
     }
     return doc;
 }
@@ -50,6 +52,21 @@ void readWriteAndReadAgain(ScriptedHost& host, std::string_view file) {
     host.messages.clear();
 }
 
+// Reads `file` into a new document and returns it written again.
+std::string rewritten(ScriptedHost& host, std::string_view file, DrawingReadResult& result) {
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    result = readDrawing(*doc, file, "fuzz.plc");
+    size_t held = 0;
+    for (int32_t s = 0; s < doc->figureCount; ++s) {
+        held += doc->figureTexts[s].size();
+    }
+    // Texts come from the file: at most two CP932 bytes for each byte of a DXF file's text in
+    // another code page; a DXF fit writes every figure in the stored form.
+    check((result.dxf || held <= 2 * file.size()) && doc->figureCount <= PLOTMAX);
+    check(doc->groupCount >= 1 && doc->groupCount <= GroupTableSize);
+    return writeDrawing(*doc, "fuzz.plc");
+}
+
 } // namespace
 
 void fuzzReadDxf(const uint8_t* data, size_t size) {
@@ -58,6 +75,18 @@ void fuzzReadDxf(const uint8_t* data, size_t size) {
     readWriteAndReadAgain(host, in);
     const std::string_view header = DxfHeaders[size % 2];
     readWriteAndReadAgain(host, std::string(header).append(in));
+}
+
+void fuzzReadDrawing(const uint8_t* data, size_t size) {
+    static ScriptedHost host;
+    setDefaults();
+    DrawingReadResult result;
+    const std::string first = rewritten(host, bytes(data, size), result);
+    if (!result.dxf && !result.damaged) {
+        const std::string second = rewritten(host, first, result);
+        check(!result.damaged && rewritten(host, second, result) == second);
+    }
+    host.messages.clear();
 }
 
 // Decoding and encoding again reaches a fixed point after one round: the first round may still
@@ -71,9 +100,7 @@ void fuzzDecodeFigure(const uint8_t* data, size_t size) {
         Figure again;
         decodeFigure(stored, again);
         std::string next = encodeFigure(again, false);
-        if (next.size() >= FigureTextLimit || (round == 1 && next != stored)) {
-            std::abort();
-        }
+        check(next.size() < FigureTextLimit && (round == 0 || next == stored));
         stored = std::move(next);
     }
 }
