@@ -27,10 +27,15 @@ def best_of(action):
 
 
 def our_times(json_path):
-    """Milliseconds per iteration of each benchmark, by name."""
+    """Milliseconds per iteration of each benchmark, by name: the median when the run was
+    repeated, else the single run's time."""
     report = json.loads(pathlib.Path(json_path).read_text())
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
-    return {b["name"]: b["real_time"] * scale[b["time_unit"]] for b in report["benchmarks"]}
+    times = {}
+    for b in report["benchmarks"]:
+        if b.get("aggregate_name", "median") == "median":
+            times[b.get("run_name", b["name"])] = b["real_time"] * scale[b["time_unit"]]
+    return times
 
 
 def write_drawing(doc):

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace plandrax {
 namespace {
@@ -18,14 +19,13 @@ struct Extents {
 
 // The extents of point 1 over every figure. An empty text (an entity too long to keep that the
 // decoder does not know) has no point.
-Extents pointOneExtents(std::span<const std::string> texts) {
+Extents pointOneExtents(std::span<const std::string> texts, std::span<const Figure> figures) {
     Extents e;
-    Figure f;
-    for (const std::string& text : texts) {
-        if (text.empty()) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].empty()) {
             continue;
         }
-        decodeDxfEntity(text, f);
+        const Figure& f = figures[i];
         e.xmin = std::min<int64_t>(e.xmin, f.x1);
         e.xmax = std::max<int64_t>(e.xmax, f.x1);
         e.ymin = std::min<int64_t>(e.ymin, f.y1);
@@ -104,14 +104,17 @@ DxfFitResult fitDxfTexts(std::span<std::string> texts, const DxfLimits& limits, 
     if (!dxfNeedsFit(limits, sheetWidth, sheetHeight)) {
         return result;
     }
-    const Extents e = pointOneExtents(texts);
+    // Each figure is decoded once, for the extents and for the scaling.
+    std::vector<Figure> figures(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        decodeDxfEntity(texts[i], figures[i]);
+    }
+    const Extents e = pointOneExtents(texts, figures);
     const int32_t s =
         dxfFitScale((e.xmax - e.xmin) / 10, (e.ymax - e.ymin) / 10, sheetWidth, sheetHeight);
     result.scaleDenominator = s;
     result.kept = 0;
-    Figure f;
-    for (const std::string& text : texts) {
-        decodeDxfEntity(text, f);
+    for (Figure& f : figures) {
         scaleFigure(f, e, s);
         if (degenerated(f)) {
             ++result.dropped;

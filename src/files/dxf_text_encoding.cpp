@@ -141,7 +141,11 @@ DxfTextEncoding dxfTextEncoding(const DxfHeader& header) {
 }
 
 void convertEntityTexts(std::string& entity, const DxfTextEncoding& encoding) {
-    if (encoding.fromCode.empty() && !encoding.unicodeEscapes) {
+    // Most entities are plain ASCII without escapes: one quick look settles them.
+    const bool mayConvert = std::any_of(entity.begin(), entity.end(), [](char c) {
+        return c == '\\' || static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (!mayConvert || (encoding.fromCode.empty() && !encoding.unicodeEscapes)) {
         return;
     }
     std::string out;

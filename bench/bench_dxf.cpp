@@ -1,0 +1,155 @@
+// DXF import of a 10000-entity file from another program and DXF export of 10000 figures. The
+// files land in $PLANDRAX_BENCH_OUT (default build/bench/dxf) for bench_dxf_ezdxf.py.
+#include "bench/sample_figures.h"
+#include "files/document_io.h"
+#include "files/drawing_file.h"
+#include "files/safe_save.h"
+#include "model/document.h"
+#include "model/figure_codec.h"
+#include "model/settings.h"
+#include "platform/scripted_host.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace plandrax {
+namespace {
+
+constexpr int EntityCount = 10000;
+
+std::string outputFolder() {
+    const char* folder = std::getenv("PLANDRAX_BENCH_OUT");
+    const std::string path = folder != nullptr ? folder : "build/bench/dxf";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// One entity as an R2000 writer puts it: handle, owner, subclass markers and layer.
+std::string foreignEntity(int i) {
+    const double x = (i * 37) % 10000;
+    const double y = (i * 53) % 7000;
+    char buffer[512];
+    const char* common = "  5\n%X\n330\n1F\n100\nAcDbEntity\n  8\nWALLS\n";
+    std::string head = "  0\n";
+    switch (i % 5) {
+    case 0:
+        head += "LINE\n";
+        std::snprintf(buffer, sizeof buffer,
+                      "100\nAcDbLine\n 10\n%.4f\n 20\n%.4f\n 30\n0.0\n 11\n%.4f\n 21\n%.4f\n 31\n"
+                      "0.0\n",
+                      x, y, x + 250.0, y + 120.0);
+        break;
+    case 1:
+        head += "CIRCLE\n";
+        std::snprintf(buffer, sizeof buffer,
+                      "100\nAcDbCircle\n 10\n%.4f\n 20\n%.4f\n 30\n0.0\n 40\n%.4f\n", x, y,
+                      20.0 + i % 50);
+        break;
+    case 2:
+        head += "ARC\n";
+        std::snprintf(buffer, sizeof buffer,
+                      "100\nAcDbCircle\n 10\n%.4f\n 20\n%.4f\n 30\n0.0\n 40\n35.0\n100\nAcDbArc\n"
+                      " 50\n%d.0\n 51\n%d.0\n",
+                      x, y, i % 360, (i + 90) % 360);
+        break;
+    case 3:
+        head += "TEXT\n";
+        std::snprintf(buffer, sizeof buffer,
+                      "100\nAcDbText\n 10\n%.4f\n 20\n%.4f\n 30\n0.0\n 40\n25.0\n  1\nROOM %d\n"
+                      "100\nAcDbText\n",
+                      x, y, i);
+        break;
+    default:
+        head += "LWPOLYLINE\n";
+        std::snprintf(buffer, sizeof buffer,
+                      "100\nAcDbPolyline\n 90\n4\n 70\n1\n 43\n0.0\n 10\n%.4f\n 20\n%.4f\n 10\n"
+                      "%.4f\n 20\n%.4f\n 10\n%.4f\n 20\n%.4f\n 10\n%.4f\n 20\n%.4f\n",
+                      x, y, x + 400, y, x + 400, y + 300, x, y + 300);
+        break;
+    }
+    char handle[128];
+    std::snprintf(handle, sizeof handle, common, 0x100 + i);
+    return head + handle + buffer;
+}
+
+std::string foreignDxf() {
+    std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n"
+                       "  3\nANSI_1252\n  9\n$LIMMAX\n 10\n420.0\n 20\n297.0\n  9\n$LTSCALE\n"
+                       " 40\n1.0\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < EntityCount; ++i) {
+        file += foreignEntity(i);
+    }
+    return file + "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n  0\nENDSEC\n  0\nEOF\n";
+}
+
+// A new drawing of 10000 figures of the kinds that DXF export writes: lines, circles, arcs,
+// texts and boxes.
+std::unique_ptr<CPlandraxDoc> drawingOfFigures(ScriptedHost& host) {
+    setDefaults();
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    doc->newDrawing();
+    for (int32_t i = 0; i < EntityCount; ++i) {
+        Figure f = sampleFigure(1 + i % 5, i);
+        doc->figureTexts[static_cast<size_t>(i)] = encodeFigure(f, false);
+        doc->slotGroup[static_cast<size_t>(i)] = 0;
+    }
+    doc->figureCount = EntityCount;
+    return doc;
+}
+
+std::string writeFile(const std::string& name, const std::string& bytes) {
+    const std::string path = outputFolder() + "/" + name;
+    if (safeSave(path, bytes)) {
+        std::abort();
+    }
+    return path;
+}
+
+void BM_ImportDxf(benchmark::State& state) {
+    setDefaults();
+    const std::string path = writeFile("bench_import.dxf", foreignDxf());
+    ScriptedHost host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<CPlandraxDoc>(host);
+        state.ResumeTiming();
+        const auto result = openDocument(*doc, path);
+        benchmark::DoNotOptimize(result);
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportDxf)->Unit(benchmark::kMillisecond);
+
+void BM_ExportDxf(benchmark::State& state) {
+    ScriptedHost host;
+    auto doc = drawingOfFigures(host);
+    writeFile("bench_export.dxf", writeDrawing(*doc, ".DXF"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeDrawing(*doc, ".DXF"));
+    }
+}
+BENCHMARK(BM_ExportDxf)->Unit(benchmark::kMillisecond);
+
+// The export as the command does it: the bytes and the safe save to disk.
+void BM_ExportDxfFile(benchmark::State& state) {
+    ScriptedHost host;
+    auto doc = drawingOfFigures(host);
+    const std::string path = outputFolder() + "/bench_export_file.dxf";
+    for (auto _ : state) {
+        if (safeSave(path, writeDrawing(*doc, ".DXF"))) {
+            state.SkipWithError("the file could not be written");
+        }
+    }
+}
+BENCHMARK(BM_ExportDxfFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace plandrax
+
+BENCHMARK_MAIN();
