@@ -6,6 +6,7 @@
 #include "app/command_actions.h"
 #include "app/main_frame.h"
 #include "files/backup_recovery.h"
+#include "files/dxf_export.h"
 #include "interaction/qt/flot.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
@@ -105,6 +106,11 @@ void CPlandraxApp::registerDrawingCommands() {
     router_.setHandler(CmdClose, [this] {
         if (CChildFrame* child = activeChild()) {
             child->closeDrawing();
+        }
+    });
+    router_.setHandler(CmdDxfExport, [this] {
+        if (CChildFrame* child = activeChild()) {
+            exportDxfCommand(child->document(), savePath);
         }
     });
     for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
