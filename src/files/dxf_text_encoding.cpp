@@ -72,32 +72,35 @@ bool isAscii(std::string_view s) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Appends a run of plain text, converted from the file's encoding.
-void appendRun(std::string_view run, const DxfTextEncoding& encoding, std::string& out) {
-    std::string converted;
-    if (encoding.fromCode.empty() || isAscii(run) ||
-        !convertToCp932(run, encoding.fromCode.c_str(), converted)) {
-        out.append(run);
-        return;
-    }
-    out += converted;
-}
-
-std::string textToCp932(std::string_view value, const DxfTextEncoding& encoding) {
+// Replaces each \U+XXXX escape of a CP932 text by its character. A backslash that is the second
+// byte of a double-byte character starts no escape.
+std::string withEscapesDecoded(std::string_view cp932) {
     std::string out;
-    size_t runStart = 0;
-    for (size_t i = 0; encoding.unicodeEscapes && i < value.size(); ++i) {
-        const int32_t cp = unicodeEscape(value.substr(i));
-        if (cp < 0) {
+    for (size_t i = 0; i < cp932.size(); ++i) {
+        if (isCp932LeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size()) {
+            out.append(cp932.substr(i++, 2));
             continue;
         }
-        appendRun(value.substr(runStart, i - runStart), encoding, out);
+        const int32_t cp = unicodeEscape(cp932.substr(i));
+        if (cp < 0) {
+            out += cp932[i];
+            continue;
+        }
         out += utf8ToCp932(utf8Of(cp));
         i += 6;
-        runStart = i + 1;
     }
-    appendRun(value.substr(runStart), encoding, out);
     return out;
+}
+
+// The text in the file's encoding, converted to CP932 first, then its escapes decoded.
+std::string textToCp932(std::string_view value, const DxfTextEncoding& encoding) {
+    std::string text(value);
+    std::string converted;
+    if (!encoding.fromCode.empty() && !isAscii(value) &&
+        convertToCp932(value, encoding.fromCode.c_str(), converted)) {
+        text = std::move(converted);
+    }
+    return encoding.unicodeEscapes ? withEscapesDecoded(text) : text;
 }
 
 bool needsConversion(std::string_view value, const DxfTextEncoding& encoding) {

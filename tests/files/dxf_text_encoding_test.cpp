@@ -40,6 +40,11 @@ TEST(DxfTextEncoding, GroupOneValuesBecomeCp932) {
         {"cp1252 letters outside CP932", "AC1015", "ANSI_1252", "caf\xE9 \xB1", "caf? ±"},
         {"broken escape kept", "AC1015", "ANSI_1252", "\\U+12G4 \\U+12", "\\U+12G4 \\U+12"},
         {"unknown code page kept", "AC1015", "ANSI_9999", utf8ToCp932("図"), "図"},
+        {"backslash as second byte starts no escape", "AC1009", "ANSI_932",
+         utf8ToCp932("表") + "U+5E73", "表U+5E73"},
+        {"escape after a double-byte character", "AC1009", "ANSI_932",
+         utf8ToCp932("表") + "\\U+5E73", "表平"},
+        {"escape in a Chinese code page", "AC1015", "ANSI_936", "\xB1\xED\\U+5E73", "表平"},
     };
     for (const Case& c : cases) {
         std::string entity = textEntity(c.in);
