@@ -8,7 +8,7 @@
 namespace plandrax {
 
 // Decodes the bytes as a FigureText and encodes the record in both forms, checking that the
-// stored form stays below the FigureText limit and decodes back to the same text.
+// stored form stays below the FigureText limit and is stable under decoding and encoding.
 void fuzzDecodeFigure(const uint8_t* data, size_t size);
 
 // Reads the bytes as a settings file over the defaults.

@@ -70,23 +70,52 @@ int32_t leadingInt(std::string_view line) {
     return clampToInt(negative ? -value : value);
 }
 
+// The number that `from_chars` reads at `first`, or 0 when there is none or it is not finite.
+double parsedNumber(const char* first, const char* last) {
+    double v = 0.0;
+    auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    return ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+
 // The leading decimal number of a value line; 0 when there is none or it is not finite.
+// Plain decimals of up to 15 digits, which is what figure texts hold, are read exactly without
+// from_chars: the digits and the power of ten are exact doubles, and one division rounds
+// correctly.
 double leadingNumber(std::string_view line) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     size_t i = skipBlanks(line);
     if (i < line.size() && line[i] == '+') {
         ++i;
     }
     const char* first = line.data() + i;
     const char* last = line.data() + line.size();
-    double v = 0.0;
-    auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
-    if (ec != std::errc() || !std::isfinite(v)) {
-        return 0.0;
+    const char* p = first + (first < last && *first == '-' ? 1 : 0);
+    if (p == last || !((*p >= '0' && *p <= '9') || *p == '.')) {
+        return 0.0; // also keeps from_chars from reading "inf" and "nan"
     }
-    // from_chars also reads "inf" and "nan"; a decimal number starts with a digit, a sign or
-    // a point.
-    const char c = *first == '-' && first + 1 < last ? first[1] : *first;
-    return (c >= '0' && c <= '9') || c == '.' ? v : 0.0;
+    uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; p < last; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + uint64_t(*p - '0');
+            ++count;
+            fraction += fraction >= 0 ? 1 : 0;
+        } else if (*p == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+        if (count > 15) {
+            return parsedNumber(first, last);
+        }
+    }
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        return parsedNumber(first, last);
+    }
+    const double v = static_cast<double>(digits) / powersOfTen[std::max(fraction, 0)];
+    return *first == '-' ? -v : v;
 }
 
 // Degrees to radians. Values beyond any real drawing are brought into one turn first, so that

@@ -1,0 +1,407 @@
+// The document store: construction, the selection and the group operations.
+#include "model/document.h"
+
+#include "model/figure_codec.h"
+#include "platform/user_folders.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace plandrax {
+namespace {
+
+constexpr SheetSize PaperSizes[] = {
+    {2970, 2100}, {2100, 2970}, {4200, 2970}, {2970, 4200}, {5940, 4200}, {4200, 5940},
+};
+
+constexpr const char* UntitledTitle = "無題";
+
+double degreesToRadians(int32_t degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// The attribute box index of a text angle: 1..4 for 0, 90, 180, 270 degrees, else -1.
+int32_t angleIndex(double radians) {
+    switch (static_cast<int64_t>(std::round(radians * 180.0 / std::numbers::pi))) {
+    case 0:
+        return 1;
+    case 90:
+        return 2;
+    case 180:
+        return 3;
+    case 270:
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+bool isSlot(int32_t value) {
+    return value >= 0 && value < PLOTMAX;
+}
+
+// The group a member value names, or 0 when it names none.
+int32_t memberGroup(int32_t value) {
+    const int32_t g = value - GroupIdBase;
+    return value > GroupIdBase && g < GroupTableSize ? g : 0;
+}
+
+} // namespace
+
+SheetSize paperSheetSize(int32_t paperKind) {
+    return PaperSizes[paperKind >= 0 && paperKind <= 5 ? paperKind : 0];
+}
+
+void appendMember(std::string& list, int32_t value) {
+    list.push_back(static_cast<char>(value / 255 + 1));
+    list.push_back(static_cast<char>(value % 255 + 1));
+}
+
+std::vector<int32_t> memberValues(std::string_view list) {
+    std::vector<int32_t> values;
+    values.reserve(list.size() / 2);
+    for (size_t i = 0; i + 1 < list.size(); i += 2) {
+        const auto b0 = static_cast<unsigned char>(list[i]);
+        const auto b1 = static_cast<unsigned char>(list[i + 1]);
+        if (b0 == 0 || b1 == 0) {
+            break;
+        }
+        values.push_back(b0 * 255 + b1 - 256);
+    }
+    return values;
+}
+
+CPlandraxDoc::CPlandraxDoc(Host& h) : host(h), selection(PLOTMAX) {
+    createJournals();
+    slotGroup.fill(-1);
+    paperKind =
+        Settings[SetPaperKind] >= 0 && Settings[SetPaperKind] <= 5 ? Settings[SetPaperKind] : 0;
+    const SheetSize sheet = paperSheetSize(paperKind);
+    sheetWidth = sheet.width;
+    sheetHeight = sheet.height;
+    setAttributesFromSettings();
+    clearSelection();
+    viewReady = 1;
+    guideText = "さぁ、始めましょう。\nとりあえず「紙」を押して用紙・縮尺を決めて下さい。";
+    refModeLabel = "off";
+    fontFaces = defaultFontFaces;
+}
+
+CPlandraxDoc::~CPlandraxDoc() {
+    if (!backupPath.empty()) {
+        std::remove(backupPath.c_str());
+    }
+}
+
+void CPlandraxDoc::createJournals() {
+    const auto folder = privateTempFolder();
+    std::string error = "フォルダ " + privateTempFolderPath() + " を使えません";
+    if (!folder || !undoJournal.create(*folder, "~ud", error) ||
+        !redoJournal.create(*folder, "~rd", error)) {
+        host.tell("元に戻すための記録ファイルを作れません（" + error +
+                      "）。\n図面の変更はできません。",
+                  MessageIcon::Stop);
+    }
+}
+
+void CPlandraxDoc::setAttributesFromSettings() {
+    currentLineType = Settings[SetLineType];
+    newFigureSize = Settings[SetNewFigureSize];
+    newRadius = Settings[SetNewRadius];
+    currentLineWidth = Settings[SetLineWidth];
+    currentFont = Settings[SetFont];
+    currentTextHeight = Settings[SetTextHeight];
+    currentWidthRatio = Settings[SetWidthRatio] / 10;
+    currentTextAngle = degreesToRadians(Settings[SetTextAngle]);
+    currentSpacing = Settings[SetSpacing];
+    currentAlignment = Settings[SetAlignment];
+    newArcStart = degreesToRadians(Settings[SetArcStart]);
+    newArcEnd = degreesToRadians(Settings[SetArcEnd]);
+    dimEndDots = Settings[SetDimEndDots];
+    dimTextGap = Settings[SetDimTextGap];
+    dimTextHeight = Settings[SetDimTextHeight];
+    selectionColour = Settings[SetSelectionColour];
+    tinyThreshold = Settings[SetTinyThreshold];
+    gridPitch = Settings[SetGridPitch];
+}
+
+void CPlandraxDoc::updateAllViews() {
+    if (onUpdateAllViews) {
+        onUpdateAllViews();
+    }
+}
+
+int32_t CPlandraxDoc::mpara(int32_t slot) {
+    if (!isSlot(slot)) {
+        host.tell("内部エラー mpara にて g1>PLOTMAX", MessageIcon::Stop);
+        return KindNone;
+    }
+    decodeFigure(figureTexts[slot], current);
+    current.slot = slot;
+    current.pinkMask = 0;
+    return current.kind;
+}
+
+int32_t CPlandraxDoc::selectionId(int32_t slot) {
+    if (!isSlot(slot) || slotGroup[slot] <= 0) {
+        return slot;
+    }
+    const int32_t g = slotGroup[slot];
+    if (groupState[g] < 0) {
+        slotGroup[slot] = 0;
+        return slot;
+    }
+    return GroupIdBase + g;
+}
+
+void CPlandraxDoc::selectById(int32_t id) {
+    if (const int32_t g = memberGroup(id); g > 0) {
+        for (int32_t n : memberValues(groupMembers[g])) {
+            // Nested groups are always older; a member naming a newer group is damage.
+            if (memberGroup(n) < g) {
+                selectById(n);
+            }
+        }
+        return;
+    }
+    const bool shift = host.isShiftHeld();
+    for (int32_t i = 0; i < selectionCount; ++i) {
+        if (selection[i].slot != id) {
+            continue;
+        }
+        if (shift && --selectionCount > i) {
+            selection[i] = std::move(selection[selectionCount]);
+        }
+        return;
+    }
+    if (!shift) {
+        selectRecordOf(id);
+    }
+}
+
+// Decodes `slot` and appends it to the selection, unless the reference-line rule or the
+// selection limit refuses it.
+bool CPlandraxDoc::selectRecordOf(int32_t slot) {
+    mpara(slot);
+    if (!isSlot(slot)) {
+        return false;
+    }
+    if (refMode <= 0 && current.refLine != 0) {
+        guideText = "赤色の線は基準線です。\n編集するには基準線の編集モードにします。";
+        return false;
+    }
+    if (refMode > 0 && current.refLine == 0) {
+        return false;
+    }
+    selection[selectionCount] = current;
+    if (selectionCount + 1 >= PLOTMAX) {
+        host.tell("TGMAXエラー、多過ぎます。", MessageIcon::Stop);
+        return false;
+    }
+    ++selectionCount;
+    return true;
+}
+
+void CPlandraxDoc::clearSelection() {
+    selectionCount = 0;
+    Settings[103] = static_cast<int32_t>(currentAlignment) + 1;
+    Settings[104] = currentLineWidth;
+    Settings[105] = currentWidthRatio;
+    Settings[106] = angleIndex(currentTextAngle);
+    Settings[107] = currentLineType;
+    Settings[108] = currentTextHeight;
+    pivotX = placeX;
+    pivotY = placeY;
+    plusMinusMode = 0;
+}
+
+void CPlandraxDoc::markGroupMembers(int32_t g, int32_t value) {
+    if (g <= 0 || g >= GroupTableSize || groupState[g] < 0) {
+        return;
+    }
+    for (int32_t n : memberValues(groupMembers[g])) {
+        if (const int32_t h = memberGroup(n); h > 0) {
+            if (h < g) {
+                markGroupMembers(h, value);
+            }
+        } else if (n < figureCount && slotGroup[n] >= 0) {
+            // A deleted member stays deleted: only live figures take the group.
+            slotGroup[n] = value;
+        }
+    }
+}
+
+void CPlandraxDoc::rebuildSlotGroups() {
+    for (int32_t s = 0; s < figureCount; ++s) {
+        if (slotGroup[s] > 0) {
+            slotGroup[s] = 0;
+        }
+    }
+    for (int32_t g = 1; g < groupCount; ++g) {
+        markGroupMembers(g, g);
+    }
+}
+
+void CPlandraxDoc::groupSelection() {
+    if (selectionCount == 0) {
+        return;
+    }
+    const int32_t first = selection[0].slot;
+    bool same = true;
+    for (int32_t i = 0; i < selectionCount && same; ++i) {
+        const int32_t s = selection[i].slot;
+        same = isSlot(s) && isSlot(first) && slotGroup[s] == slotGroup[first];
+    }
+    if (same && slotGroup[first] != 0) {
+        host.tell("グループ化済み");
+        return;
+    }
+    const int32_t g = groupCount;
+    if (g > GroupMax) {
+        host.tell("グループが多過ぎます。グループは999個までしか作れません。", MessageIcon::Stop);
+        return;
+    }
+    std::string list;
+    int32_t d = -1;
+    for (int32_t i = 0; i < selectionCount; ++i) {
+        const int32_t s = selection[i].slot;
+        if (!isSlot(s) || slotGroup[s] < 0) {
+            continue;
+        }
+        const int32_t e = slotGroup[s];
+        if (e == 0) {
+            appendMember(list, s);
+        } else if (e != d) {
+            appendMember(list, GroupIdBase + e);
+            d = e;
+        }
+    }
+    if (list.size() > MemberListMaxBytes) {
+        host.tell("グループの要素が多過ぎます。一つのグループは999個までです。", MessageIcon::Stop);
+        return;
+    }
+    if (list.empty() || !journalWrite(GroupCreated, g)) {
+        return;
+    }
+    for (int32_t i = 0; i < selectionCount; ++i) {
+        if (const int32_t s = selection[i].slot; isSlot(s) && slotGroup[s] >= 0) {
+            slotGroup[s] = g;
+        }
+    }
+    groupMembers[g] = std::move(list);
+    groupState[g] = 0;
+    ++groupCount;
+    setModified();
+    updateAllViews();
+}
+
+// The box of a one-figure selection becomes four lines; each is committed in turn. False when
+// the user said No.
+bool CPlandraxDoc::breakUpBox() {
+    if (!host.ask("ＢＯＸを分解しますか？")) {
+        return false;
+    }
+    const Figure box = selection[0];
+    const int32_t xs[] = {box.x1, box.x2, box.x3, box.x4};
+    const int32_t ys[] = {box.y1, box.y2, box.y3, box.y4};
+    for (int k = 0; k < 4; ++k) {
+        Figure& line = selection[0];
+        line = box;
+        line.slot = k == 0 ? box.slot : -1;
+        line.kind = KindLine;
+        line.x1 = xs[k];
+        line.y1 = ys[k];
+        line.x2 = xs[(k + 1) % 4];
+        line.y2 = ys[(k + 1) % 4];
+        line.x3 = line.y3 = line.x4 = line.y4 = 0;
+        if (!rikset()) {
+            break;
+        }
+    }
+    return true;
+}
+
+void CPlandraxDoc::ungroupSelection() {
+    if (selectionCount == 0) {
+        return;
+    }
+    if (selectionCount == 1 && selection[0].kind == KindLwPolyline && !breakUpBox()) {
+        return;
+    }
+    for (int32_t i = 0; i < selectionCount; ++i) {
+        const int32_t s = selection[i].slot;
+        const int32_t g = isSlot(s) ? slotGroup[s] : 0;
+        if (g > 0 && groupState[g] == 0) {
+            if (!journalWrite(GroupDissolved, g)) {
+                break;
+            }
+            groupState[g] = -1;
+            setModified();
+        }
+    }
+    rebuildSlotGroups();
+    updateAllViews();
+}
+
+bool CPlandraxDoc::dissolveGroup(int32_t g) {
+    if (g <= 0 || g >= GroupTableSize || groupState[g] < 0) {
+        return true;
+    }
+    if (!journalWrite(GroupDissolved, g)) {
+        return false;
+    }
+    groupState[g] = -1;
+    for (int32_t n : memberValues(groupMembers[g])) {
+        if (const int32_t h = memberGroup(n); h > 0 && h < g && !dissolveGroup(h)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The groups are dissolved before the figure's deletion is journalled, so that an undo first
+// brings the figure back and then its group marks it again as a member.
+void CPlandraxDoc::deleteSelection() {
+    for (int32_t i = 0; i < selectionCount; ++i) {
+        const int32_t s = selection[i].slot;
+        if (!isSlot(s) || slotGroup[s] < 0) {
+            continue;
+        }
+        if (const int32_t g = slotGroup[s]; g > 0 && !dissolveGroup(g)) {
+            break;
+        }
+        if (!journalWrite(FigureDeleted, s)) {
+            break;
+        }
+        slotGroup[s] = -1;
+    }
+    setModified();
+}
+
+void CPlandraxDoc::deleteCommand() {
+    deleteSelection();
+    clearSelection();
+    updateAllViews();
+}
+
+void CPlandraxDoc::newDrawing() {
+    setModified(false);
+    dxfHeader = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n  5\n3\n100\nAcDbSymbolTable\n"
+                " 70\n     1\n"
+                "  0\nSTYLE\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
+                "  2\nSTANDARD\n 70\n     0\n 40\n0.0\n 41\n1.0\n 50\n0.0\n 71\n     0\n"
+                " 42\n0.2\n  3\ntxt\n\t 4\nbigfont.shx\n"
+                "  0\nENDTAB\n  0\nENDSEC\n";
+    title = UntitledTitle + std::to_string(Settings[SetUntitledCounter]);
+    ++Settings[SetUntitledCounter];
+}
+
+bool CPlandraxDoc::askSaveBeforeClose() {
+    if (!isModified() || Settings[SetFrameClosing] != 0) {
+        return false;
+    }
+    return host.ask(path + "\n保存しますか？");
+}
+
+} // namespace plandrax

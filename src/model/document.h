@@ -1,0 +1,207 @@
+// The drawing document: figure and group tables, the selection, sheet and attributes.
+#pragma once
+
+#include "model/figure.h"
+#include "model/journal_file.h"
+#include "model/settings.h"
+#include "platform/host.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plandrax {
+
+struct JournalRecord;
+
+// Figure slots of a drawing.
+inline constexpr int32_t PLOTMAX = 10000;
+// The selection holds at most this many figures.
+inline constexpr int32_t TGMAX = 9999;
+// Group numbers 1..GroupMax are usable; 0 is never used.
+inline constexpr int32_t GroupTableSize = 1000;
+inline constexpr int32_t GroupMax = GroupTableSize - 1;
+// A member list holds at most GroupMax members of two bytes each.
+inline constexpr size_t MemberListMaxBytes = 2 * GroupMax;
+// Selection ids and member values above this name a group: GroupIdBase + g.
+inline constexpr int32_t GroupIdBase = 20000;
+
+// Kinds of journal records.
+enum JournalKind : int32_t {
+    TextChanged = 1,
+    FigureAdded = 2,
+    FigureDeleted = 3,
+    GroupCreated = 4,
+    GroupDissolved = 5,
+};
+
+// Sheet sizes of the paper kinds 0..5, width and height in sheet units.
+struct SheetSize {
+    int32_t width;
+    int32_t height;
+};
+SheetSize paperSheetSize(int32_t paperKind);
+
+// A placement on the sheet in sheet units, y up: (left, top) is the top-left corner.
+struct SheetRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    bool operator==(const SheetRect&) const = default;
+};
+
+// Member lists: two bytes per member, b0 = n / 255 + 1 and b1 = n % 255 + 1, so that no byte
+// is zero. A value n below GroupIdBase is a slot, GroupIdBase + h the nested group h.
+void appendMember(std::string& list, int32_t value);
+// The member values of a list, up to its end or a zero byte; an odd last byte is ignored.
+std::vector<int32_t> memberValues(std::string_view list);
+
+// One drawing. Construct it on the heap: its tables are sized for the program's limits.
+class CPlandraxDoc {
+public:
+    explicit CPlandraxDoc(Host& host);
+    ~CPlandraxDoc();
+    CPlandraxDoc(const CPlandraxDoc&) = delete;
+    CPlandraxDoc& operator=(const CPlandraxDoc&) = delete;
+
+    Host& host;
+
+    // ---- Figure table ----
+    std::array<std::string, PLOTMAX> figureTexts;
+    int32_t figureCount = 0;
+    // -1 free or deleted; 0 alive in no group; g alive, member of the outermost live group g.
+    std::array<int32_t, PLOTMAX> slotGroup;
+    std::array<uint8_t, PLOTMAX> tinyFlag{};
+
+    // ---- Group table ----
+    std::array<std::string, GroupTableSize> groupMembers;
+    std::array<std::string, GroupTableSize> groupNames; // CP932
+    std::array<int32_t, GroupTableSize> groupState{};   // -1 dissolved, 0 alive
+    int32_t groupCount = 1;                             // the next group number
+
+    // ---- Working records ----
+    Figure current;
+    Figure preDrag;
+    std::vector<Figure> selection; // PLOTMAX records, sized once
+    int32_t selectionCount = 0;
+
+    // ---- Sheet and scale ----
+    int32_t sheetWidth = 0;
+    int32_t sheetHeight = 0;
+    int32_t paperKind = 0;
+    int32_t scaleDenominator = 1;
+
+    // ---- Attributes for new figures ----
+    int32_t currentLineWidth = 0;
+    int32_t currentLineType = 0;
+    int32_t currentTextHeight = 0;
+    int32_t currentWidthRatio = 0; // tenths
+    int32_t currentSpacing = 0;    // percent
+    int32_t currentFont = 0;
+    double currentTextAngle = 0.0; // radians
+    double currentAlignment = 0.0; // 0 left, 1 centre, 2 right
+    int32_t newFigureSize = 0;
+    int32_t newRadius = 0;
+    double newArcStart = 0.0; // radians
+    double newArcEnd = 0.0;   // radians
+    int32_t dimEndDots = 0;
+    int32_t dimTextGap = 0;
+    int32_t dimTextHeight = 0;
+
+    // ---- Other members ----
+    FontFaces fontFaces;
+    int32_t tinyThreshold = 0;
+    int32_t selectionColour = 0;
+    int32_t refMode = 0; // 1 edit reference lines, 0 normal, -1 reference lines hidden
+    std::string refModeLabel;
+    std::string guideText; // UTF-8
+    std::string dxfHeader;
+    std::string backupPath;
+
+    // Background image placement saved with the drawing (the image itself is the display's).
+    int32_t bgShown = 0;
+    SheetRect bgRect;
+    std::string bgPath; // CP932, as stored in the drawing file
+    int32_t bgRotation = 0;
+    int32_t bgPale = 0;
+
+    // ---- Undo and redo journals ----
+    JournalFile undoJournal;
+    JournalFile redoJournal;
+    int32_t riksetBusy = 0;
+
+    // ---- View geometry, pointer and placement state ----
+    int32_t zoom = 100;
+    int32_t gridPitch = 0;
+    int32_t originX = 0;
+    int32_t originY = 0;
+    int32_t pivotX = 0;
+    int32_t pivotY = 0;
+    int32_t pivotFixed = 0;
+    int32_t placeX = 0;
+    int32_t placeY = 0;
+    int32_t plusMinusMode = 0;
+    int32_t viewReady = 0;
+
+    // ---- Transfer scratch ----
+    std::array<int32_t, PLOTMAX> slotRemap{};
+    std::array<int32_t, GroupTableSize> groupMark{};
+
+    // ---- Framework state ----
+    std::string path;  // UTF-8 file-system path; empty while untitled
+    std::string title; // UTF-8
+    bool isModified() const { return modified_; }
+    void setModified(bool modified = true) { modified_ = modified; }
+    // Called by updateAllViews(); the views set it.
+    std::function<void()> onUpdateAllViews;
+    void updateAllViews();
+
+    // ---- Store operations ----
+    int32_t mpara(int32_t slot);
+    int32_t selectionId(int32_t slot);
+    void selectById(int32_t id);
+    void clearSelection();
+    void markGroupMembers(int32_t g, int32_t value);
+    void rebuildSlotGroups();
+    void groupSelection();
+    void ungroupSelection();
+    void deleteSelection();
+    // The delete command: deletes and clears the selection and updates the views.
+    void deleteCommand();
+    // Dissolves g and the groups nested in it; false when a journal write failed.
+    bool dissolveGroup(int32_t g);
+
+    // ---- Life of the document ----
+    // The framework's "new": the DXF table header and the untitled title.
+    void newDrawing();
+    // Asks whether to save a modified drawing before it closes; true when the user chose Yes
+    // (the caller then saves through the save command).
+    bool askSaveBeforeClose();
+
+    // ---- Journal (undo_journal.cpp) ----
+    // Appends one record to the undo journal; false (the user told) when it could not.
+    bool journalWrite(int32_t kind, int32_t number, std::string_view text = {});
+    // Commits the selection to the table; false when it stopped at a refused record.
+    bool rikset();
+    void undo();
+    void redo();
+
+private:
+    bool modified_ = false;
+
+    void createJournals();
+    void setAttributesFromSettings();
+    bool selectRecordOf(int32_t slot);
+    bool breakUpBox();
+    bool commitRecord(Figure& record);
+    bool isValidRecord(const JournalRecord& r) const;
+    void reverseRecord(const JournalRecord& r, bool undoing);
+    void walkJournal(JournalFile& from, JournalFile& to, bool undoing);
+};
+
+} // namespace plandrax

@@ -1,0 +1,296 @@
+// Tests of the commit, the undo and redo journals and their step rule, on a manual clock.
+#include "model/undo_journal.h"
+#include "tests/support/document_fixture.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace plandrax {
+namespace {
+
+class UndoJournalTest : public DocumentTest {
+protected:
+    // Commits a changed copy of `slot` (moved right by `dx`), as an edit and its commit do.
+    void move(int32_t slot, int32_t dx) {
+        doc->mpara(slot);
+        doc->current.x1 += dx;
+        doc->current.x2 += dx;
+        doc->selection[0] = doc->current;
+        doc->selectionCount = 1;
+        ASSERT_TRUE(doc->rikset());
+        doc->clearSelection();
+    }
+
+    int32_t x1Of(int32_t slot) {
+        doc->mpara(slot);
+        return doc->current.x1;
+    }
+
+    bool alive(int32_t slot) const { return doc->slotGroup[slot] >= 0; }
+};
+
+TEST_F(UndoJournalTest, EmptyJournalsSaySo) {
+    doc->undo();
+    doc->redo();
+    EXPECT_EQ(host.messageTexts(),
+              (std::vector<std::string>{"これ以上戻せません。", "これ以上やり直し出来ません。"}));
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Stop);
+}
+
+TEST_F(UndoJournalTest, PlacingThenMovingAreTwoSteps) {
+    const int32_t s = place(line(100, 0, 200, 0));
+    host.ticks += 500;
+    move(s, 50);
+    EXPECT_EQ(x1Of(s), 150);
+    doc->undo();
+    EXPECT_EQ(x1Of(s), 100);
+    EXPECT_TRUE(alive(s));
+    host.ticks += 500; // each undo step becomes one redo step by the time it was undone
+    doc->undo();
+    EXPECT_FALSE(alive(s));
+    EXPECT_EQ(doc->figureCount, 1); // slots are never reused
+    doc->undo();
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"これ以上戻せません。"});
+    doc->redo();
+    EXPECT_TRUE(alive(s));
+    EXPECT_EQ(x1Of(s), 100);
+    doc->redo();
+    EXPECT_EQ(x1Of(s), 150);
+}
+
+TEST_F(UndoJournalTest, CommandsWithinOneHundredMillisecondsAreOneStep) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    host.ticks += 40;
+    const int32_t b = place(line(0, 10, 10, 10));
+    host.ticks += 60;
+    move(a, 5);
+    doc->undo();
+    EXPECT_FALSE(alive(a));
+    EXPECT_FALSE(alive(b));
+    doc->redo();
+    EXPECT_TRUE(alive(a));
+    EXPECT_TRUE(alive(b));
+    EXPECT_EQ(x1Of(a), 5);
+}
+
+TEST_F(UndoJournalTest, AStepIsMeasuredFromItsNewestRecord) {
+    // Records at 10000, 10060, 10120, 10180: the newest step holds the last two.
+    for (int i = 0; i < 4; ++i) {
+        host.ticks = 10000 + 60 * i;
+        place(line(i, 0, i + 5, 0));
+    }
+    doc->undo();
+    EXPECT_TRUE(alive(0));
+    EXPECT_TRUE(alive(1));
+    EXPECT_FALSE(alive(2));
+    EXPECT_FALSE(alive(3));
+    doc->undo();
+    EXPECT_FALSE(alive(1));
+    EXPECT_FALSE(alive(0));
+}
+
+TEST_F(UndoJournalTest, TheClockStartingAtZeroStillGroupsAStep) {
+    host.ticks = 0;
+    const int32_t a = placeLines(3);
+    doc->undo();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(alive(a + i));
+    }
+}
+
+TEST_F(UndoJournalTest, RedoAfterAnEditReappliesTheUndoneStep) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    host.ticks += 500;
+    doc->undo();
+    host.ticks += 500;
+    const int32_t b = place(line(0, 20, 10, 20));
+    host.ticks += 500;
+    doc->redo();
+    EXPECT_TRUE(alive(a));
+    EXPECT_TRUE(alive(b));
+    host.ticks += 500;
+    doc->undo(); // the reapplied record was journalled for undo again
+    EXPECT_FALSE(alive(a));
+    EXPECT_TRUE(alive(b));
+}
+
+TEST_F(UndoJournalTest, AnUnknownRecordStopsTheWalk) {
+    ASSERT_TRUE(doc->journalWrite(9, 0));
+    const int32_t a = place(line(0, 0, 10, 0));
+    doc->undo();
+    EXPECT_FALSE(alive(a)); // reversed before the unknown record was met
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"riksetエラー"});
+    doc->undo();
+    EXPECT_EQ(host.messageTexts().back(), "これ以上戻せません。");
+}
+
+TEST_F(UndoJournalTest, ReentryIsReportedAndTheWriteStillHappens) {
+    doc->riksetBusy = 1;
+    const int32_t a = place(line(0, 0, 10, 0));
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"rikset多重起動エラー"});
+    EXPECT_EQ(doc->riksetBusy, 0);
+    doc->undo();
+    EXPECT_FALSE(alive(a));
+}
+
+TEST_F(UndoJournalTest, UnchangedTextsWriteNothing) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    const uint32_t end = doc->undoJournal.position();
+    move(a, 0);
+    EXPECT_EQ(doc->undoJournal.position(), end);
+    EXPECT_EQ(end, 20u);
+}
+
+TEST_F(UndoJournalTest, ALongTextChangeIsReadBackWhole) {
+    Figure t;
+    t.kind = KindText;
+    t.text = std::string(850, 'A');
+    t.pattern = 1;
+    const int32_t s = place(t);
+    const std::string before = doc->figureTexts[s];
+    ASSERT_GE(before.size(), 900u);
+    host.ticks += 500;
+    move(s, 10);
+    EXPECT_EQ(doc->undoJournal.position(), 20u + 21u + before.size());
+    doc->undo();
+    EXPECT_EQ(doc->figureTexts[s], before);
+}
+
+TEST_F(UndoJournalTest, UndoingTheDeletionOfAGroupedFigureRestoresItsGroup) {
+    const int32_t a = placeLines(2);
+    const int32_t g = group({a, a + 1});
+    host.ticks += 500;
+    doc->selectById(a);
+    doc->deleteCommand();
+    host.ticks += 500;
+    doc->undo();
+    EXPECT_EQ(doc->slotGroup[a], g);
+    EXPECT_EQ(doc->slotGroup[a + 1], g);
+    EXPECT_EQ(doc->groupState[g], 0);
+    EXPECT_EQ(doc->selectionId(a), GroupIdBase + g);
+    host.ticks += 500;
+    doc->redo();
+    EXPECT_EQ(doc->slotGroup[a], -1);
+    EXPECT_EQ(doc->groupState[g], -1);
+    EXPECT_EQ(doc->selectionId(a + 1), a + 1);
+}
+
+TEST_F(UndoJournalTest, GroupingIsUndoneAndRedone) {
+    const int32_t a = placeLines(2);
+    host.ticks += 500;
+    const int32_t g = group({a, a + 1});
+    host.ticks += 500;
+    doc->undo();
+    EXPECT_EQ(doc->groupState[g], -1);
+    EXPECT_EQ(doc->slotGroup[a], 0);
+    doc->redo();
+    EXPECT_EQ(doc->slotGroup[a + 1], g);
+}
+
+TEST_F(UndoJournalTest, ABoxBreakUpIsOneStep) {
+    const int32_t b = place(box(0, 0, 100));
+    const std::string boxText = doc->figureTexts[b];
+    host.ticks += 500;
+    doc->selectById(b);
+    doc->ungroupSelection();
+    ASSERT_EQ(doc->figureCount, 4);
+    doc->clearSelection();
+    host.ticks += 500;
+    doc->undo();
+    EXPECT_EQ(doc->figureTexts[b], boxText);
+    for (int32_t s = 1; s < 4; ++s) {
+        EXPECT_FALSE(alive(s));
+    }
+}
+
+TEST_F(UndoJournalTest, UndoWithASelectionCommitsAndClearsIt) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    host.ticks += 500;
+    doc->selectById(a);
+    doc->selection[0].x1 = 7;
+    doc->undo();
+    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_EQ(x1Of(a), 7);
+}
+
+TEST_F(UndoJournalTest, AppendingToAFullTableIsRefused) {
+    doc->figureCount = PLOTMAX;
+    Figure f = line(0, 0, 10, 0);
+    doc->selection[0] = f;
+    doc->selectionCount = 1;
+    EXPECT_FALSE(doc->rikset());
+    EXPECT_EQ(doc->figureCount, PLOTMAX);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.starts_with("PLOTMAXエラー"));
+    EXPECT_EQ(doc->undoJournal.position(), 0u);
+}
+
+// Lowers the file size limit so that journal writes fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(UndoJournalTest, AFailedJournalWriteLeavesTheTableAsTheJournalHasIt) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    host.ticks += 500;
+    {
+        FileSizeLimit full(doc->undoJournal.position());
+        doc->mpara(a);
+        doc->current.x1 = 99;
+        doc->selection[0] = doc->current;
+        doc->selection[1] = line(5, 5, 50, 5);
+        doc->selectionCount = 2;
+        EXPECT_FALSE(doc->rikset());
+        doc->selectById(a);
+        doc->deleteSelection();
+    }
+    EXPECT_EQ(x1Of(a), 0);
+    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_TRUE(alive(a));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_NE(host.messages[0].text.find("書き込めません"), std::string::npos);
+    EXPECT_NE(host.messages[0].text.find(doc->undoJournal.path()), std::string::npos);
+    doc->clearSelection();
+    doc->undo();
+    EXPECT_FALSE(alive(a));
+}
+
+TEST_F(UndoJournalTest, AFailedRedoRecordKeepsTheUndoRecord) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    {
+        FileSizeLimit full(doc->redoJournal.position());
+        doc->undo();
+    }
+    EXPECT_TRUE(alive(a));
+    EXPECT_EQ(doc->undoJournal.position(), 20u);
+    doc->undo();
+    EXPECT_FALSE(alive(a));
+}
+
+TEST(JournalRecord, LayoutAndBackwardReading) {
+    const std::string r = journalRecordBytes(40, 0x01020304, TextChanged, 7, "ab");
+    ASSERT_EQ(r.size(), 23u);
+    EXPECT_EQ(r.substr(0, 4), std::string("\x3f\0\0\0", 4));
+    EXPECT_EQ(r.substr(4, 4), "\x04\x03\x02\x01");
+    EXPECT_EQ(r.substr(16, 3), std::string("ab\0", 3));
+    EXPECT_EQ(r.substr(19), std::string("\x28\0\0\0", 4));
+    EXPECT_EQ(journalRecordBytes(0, 1, FigureAdded, 3, "ignored").size(), 20u);
+}
+
+} // namespace
+} // namespace plandrax

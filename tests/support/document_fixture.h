@@ -1,0 +1,90 @@
+// A document over a scripted host, with helpers that place and select figures.
+#pragma once
+
+#include "model/document.h"
+#include "model/figure_codec.h"
+#include "model/settings.h"
+#include "platform/scripted_host.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace plandrax {
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cacheFolder = std::filesystem::path(::testing::TempDir()) / "plandrax-test-cache";
+        ::setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
+        setDefaults();
+        host.ticks = 10000;
+        doc = std::make_unique<CPlandraxDoc>(host);
+        doc->newDrawing();
+    }
+
+    static Figure line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        Figure f;
+        f.kind = KindLine;
+        f.x1 = x1;
+        f.y1 = y1;
+        f.x2 = x2;
+        f.y2 = y2;
+        f.lineWidth = 3;
+        return f;
+    }
+
+    static Figure box(int32_t x, int32_t y, int32_t side) {
+        Figure f;
+        f.kind = KindLwPolyline;
+        f.x1 = f.x4 = x;
+        f.y1 = f.y2 = y;
+        f.x2 = f.x3 = x + side;
+        f.y3 = f.y4 = y + side;
+        f.lineWidth = 5;
+        f.lineType = 2;
+        return f;
+    }
+
+    // Places `f` as a new figure (committed at once, as placing does) and clears the selection.
+    int32_t place(Figure f) {
+        f.slot = -1;
+        doc->selection[0] = f;
+        doc->selectionCount = 1;
+        EXPECT_TRUE(doc->rikset());
+        const int32_t slot = doc->selection[0].slot;
+        doc->clearSelection();
+        return slot;
+    }
+
+    // Places `n` short horizontal lines and returns the first slot.
+    int32_t placeLines(int n) {
+        const int32_t first = doc->figureCount;
+        for (int i = 0; i < n; ++i) {
+            place(line(10 * i, 100, 10 * i + 5, 100));
+        }
+        return first;
+    }
+
+    void select(std::initializer_list<int32_t> ids) {
+        for (int32_t id : ids) {
+            doc->selectById(id);
+        }
+    }
+
+    // Groups the given ids and clears the selection; returns the new group number.
+    int32_t group(std::initializer_list<int32_t> ids) {
+        select(ids);
+        const int32_t g = doc->groupCount;
+        doc->groupSelection();
+        doc->clearSelection();
+        return g;
+    }
+
+    std::filesystem::path cacheFolder;
+    ScriptedHost host;
+    std::unique_ptr<CPlandraxDoc> doc;
+};
+
+} // namespace plandrax
