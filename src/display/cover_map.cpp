@@ -88,19 +88,19 @@ void advanceContactRun(CoverMap& map, int32_t x, int32_t y) {
 
 } // namespace
 
-CoverMap::CoverMap() : cells(std::make_unique_for_overwrite<uint16_t[]>(cellCount)) {
-    // Every cell starts empty, so that cells outside any sheet never read as figures.
-    std::fill_n(cells.get(), cellCount, CoverEmpty);
-}
-
 uint16_t CoverMap::at(int32_t x, int32_t y) const {
-    if (x < 0 || y < 0 || x >= CoverMapSide || y >= CoverMapSide) {
+    if (!cells || x < 0 || y < 0 || x >= CoverMapSide || y >= CoverMapSide) {
         return CoverEmpty;
     }
     return cells[size_t(x) * CoverMapSide + size_t(y)];
 }
 
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
+    if (!map.cells) {
+        // Every cell starts empty, so that cells outside any sheet never read as figures.
+        map.cells = std::make_unique_for_overwrite<uint16_t[]>(cellCount);
+        std::fill_n(map.cells.get(), cellCount, CoverEmpty);
+    }
     map.sheetWidth = std::clamp(sheetWidth, 0, CoverMapSide);
     map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
     const int32_t width = std::max(map.sheetWidth, map.clearedWidth_);

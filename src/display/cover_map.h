@@ -17,10 +17,9 @@ inline constexpr uint16_t CoverEmpty = 0xFFFF;
 inline constexpr uint16_t CoverKeyPoint = 0x4000; // alone, or + the slot that found a crossing
 inline constexpr uint16_t CoverSlotBits = 0x3FFF;
 
-// The raster and the tracer's state. Allocated once per document (about 70.6 MB).
+// The raster and the tracer's state. The cells (about 70.6 MB) are allocated by the first
+// clear and then kept for the life of the document.
 struct CoverMap {
-    CoverMap();
-
     std::unique_ptr<uint16_t[]> cells;
     // Only cells inside the current sheet are written.
     int32_t sheetWidth = 0;
@@ -38,7 +37,7 @@ struct CoverMap {
     Point latestContact;
     bool midpointAllowed = true;
 
-    // The cell at (x, y); CoverEmpty outside the map.
+    // The cell at (x, y); CoverEmpty outside the map or before the first clear.
     uint16_t at(int32_t x, int32_t y) const;
     bool insideSheet(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < sheetWidth && y < sheetHeight;
@@ -52,7 +51,7 @@ private:
 };
 
 // Empties every cell of the sheet (and of a larger sheet cleared before) and makes cell (0, 0)
-// a key point; the contact state starts afresh.
+// a key point; the contact state starts afresh. The first call allocates the cells.
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight);
 
 // The figure texts the crossing test decodes its two figures from.
