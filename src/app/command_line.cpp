@@ -1,6 +1,8 @@
 // The headless command-line options.
 #include "app/command_line.h"
 
+#include "app/info_command.h"
+
 namespace plandrax {
 
 std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -17,6 +19,13 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
         out << "Usage: plandrax [FILE]\n"
                "       plandrax --version\n";
         return 0;
+    }
+    if (option == "--info") {
+        if (args.size() != 2) {
+            err << "Usage: plandrax --info FILE\n";
+            return 2;
+        }
+        return runInfoCommand(args[1], out, err);
     }
     if (option.starts_with("--")) {
         err << "plandrax: unknown option " << option << "\n";

@@ -56,20 +56,6 @@ int32_t leadingCode(std::string_view line) {
     return static_cast<int32_t>(code);
 }
 
-// The leading signed integer of a value line (as the C library's atoi reads it), clamped.
-int32_t leadingInt(std::string_view line) {
-    size_t i = skipBlanks(line);
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-        negative = line[i++] == '-';
-    }
-    int64_t value = 0;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (line[i] - '0'), int64_t{1} << 32);
-    }
-    return clampToInt(negative ? -value : value);
-}
-
 // The number that `from_chars` reads at `first`, or 0 when there is none or it is not finite.
 double parsedNumber(const char* first, const char* last) {
     double v = 0.0;
@@ -270,7 +256,7 @@ void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) 
         f.flags = roundToInt(v);
         break;
     case 62:
-        f.lineWidth = leadingInt(line) == 0 ? 1 : leadingInt(line);
+        f.lineWidth = leadingInteger(line) == 0 ? 1 : leadingInteger(line);
         break;
     case 71:
         f.flags |= clampToInt(std::trunc(v));
@@ -303,6 +289,19 @@ std::string_view nextLine(std::string_view text, size_t& pos) {
 }
 
 } // namespace
+
+int32_t leadingInteger(std::string_view line) {
+    size_t i = skipBlanks(line);
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+        negative = line[i++] == '-';
+    }
+    int64_t value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        value = std::min<int64_t>(value * 10 + (line[i] - '0'), int64_t{1} << 32);
+    }
+    return clampToInt(negative ? -value : value);
+}
 
 int32_t decodeFigure(std::string_view text, Figure& f) {
     f.kind = KindNone;

@@ -21,6 +21,10 @@ int32_t decodeFigure(std::string_view text, Figure& f);
 // FigureTextLimit bytes shortens `f.text` (never splitting a double-byte character).
 std::string encodeFigure(Figure& f, bool exportForm);
 
+// The leading signed integer of a line as the C library's atoi reads it (leading blanks
+// skipped, reading stops at the first non-digit; 0 without digits), clamped to 32 bits.
+int32_t leadingInteger(std::string_view line);
+
 // The line type name written to group 6: "CONTINUOUS", "HIDDEN", "DOT", "CENTER", "PHANTOM".
 std::string_view lineTypeName(int32_t lineType);
 

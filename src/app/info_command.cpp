@@ -1,0 +1,120 @@
+// The "--info FILE" command: reads a drawing without a display and summarises it as JSON.
+#include "app/info_command.h"
+
+#include "files/document_io.h"
+#include "model/figure_codec.h"
+#include "model/settings.h"
+#include "platform/cp932.h"
+#include "platform/scripted_host.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace plandrax {
+namespace {
+
+constexpr std::array<const char*, 8> KindNames = {
+    "NONE", "LINE", "CIRCLE", "ARC", "TEXT", "LWPOLYLINE", "DIMENSION", "SPLINE",
+};
+
+// A JSON string of CP932 bytes.
+std::string jsonString(std::string_view cp932) {
+    std::string out = "\"";
+    for (char c : cp932ToUtf8(cp932)) {
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out.append(escaped);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out + "\"";
+}
+
+void printKinds(CPlandraxDoc& doc, std::ostream& out) {
+    std::array<int32_t, KindNames.size()> counts{};
+    for (int32_t s = 0; s < doc.figureCount; ++s) {
+        if (doc.slotGroup[s] >= 0) {
+            const int32_t kind = doc.mpara(s);
+            ++counts[kind >= 0 && kind < int32_t(counts.size()) ? kind : 0];
+        }
+    }
+    out << "  \"kinds\": {";
+    for (size_t k = 1; k <= counts.size(); ++k) {
+        const size_t i = k % counts.size(); // NONE last
+        out << "\"" << KindNames[i] << "\": " << counts[i] << (k < counts.size() ? ", " : "");
+    }
+    out << "},\n";
+}
+
+void printGroups(const CPlandraxDoc& doc, std::ostream& out) {
+    std::string list;
+    int32_t live = 0;
+    for (int32_t g = 1; g < doc.groupCount; ++g) {
+        if (doc.groupState[g] != 0) {
+            continue;
+        }
+        list += std::string(live++ > 0 ? ", " : "") + "{\"number\": " + std::to_string(g) +
+                ", \"members\": " + std::to_string(memberValues(doc.groupMembers[g]).size()) +
+                ", \"name\": " + jsonString(doc.groupNames[g]) + "}";
+    }
+    out << "  \"groups\": {\"count\": " << live << ", \"list\": [" << list << "]},\n";
+}
+
+void printFonts(const CPlandraxDoc& doc, std::ostream& out) {
+    out << "  \"fonts\": [";
+    for (int32_t i = 1; i <= FontCount && !doc.fontFaces[i].empty(); ++i) {
+        out << (i > 1 ? ", " : "") << jsonString(doc.fontFaces[i]);
+    }
+    out << "],\n";
+}
+
+void printSummary(CPlandraxDoc& doc, const DrawingReadResult& result, std::ostream& out) {
+    int32_t live = 0;
+    for (int32_t s = 0; s < doc.figureCount; ++s) {
+        live += doc.slotGroup[s] >= 0 ? 1 : 0;
+    }
+    out << "{\n  \"paperKind\": " << doc.paperKind << ",\n  \"sheetWidth\": " << doc.sheetWidth
+        << ",\n  \"sheetHeight\": " << doc.sheetHeight
+        << ",\n  \"scaleDenominator\": " << doc.scaleDenominator << ",\n  \"figureCount\": " << live
+        << ",\n";
+    printKinds(doc, out);
+    printGroups(doc, out);
+    printFonts(doc, out);
+    out << "  \"dimEndDots\": " << doc.dimEndDots << ",\n  \"dimTextGap\": " << doc.dimTextGap
+        << ",\n  \"dimTextHeight\": " << doc.dimTextHeight;
+    if (doc.bgShown == 1) {
+        out << ",\n  \"background\": {\"path\": " << jsonString(doc.bgPath)
+            << ", \"left\": " << doc.bgRect.left << ", \"bottom\": " << doc.bgRect.bottom
+            << ", \"right\": " << doc.bgRect.right << ", \"top\": " << doc.bgRect.top << "}";
+    }
+    if (result.dxf) {
+        out << ",\n  \"dxfDropped\": " << result.dxfDropped;
+    }
+    out << ",\n  \"damaged\": " << (result.damaged ? "true" : "false") << "\n}\n";
+}
+
+} // namespace
+
+int runInfoCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+    setDefaults();
+    readSettingsFile("Plandrax.ini");
+    ScriptedHost host;
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    const auto result = openDocument(*doc, path);
+    for (const std::string& message : host.messageTexts()) {
+        err << "plandrax: " << message << "\n";
+    }
+    if (!result) {
+        return 1;
+    }
+    printSummary(*doc, *result, out);
+    return 0;
+}
+
+} // namespace plandrax

@@ -1,0 +1,25 @@
+// Opening and saving a document's file, as the framework's open and save commands do.
+#pragma once
+
+#include "files/drawing_file.h"
+#include "model/document.h"
+
+#include <optional>
+#include <string>
+
+namespace plandrax {
+
+// Reads `path` into a freshly constructed document and names the document after it. Nothing
+// (the user told, naming the file) when the file cannot be read.
+std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::string& path);
+
+// The save: refused silently for a path with "AppData" after its first character; otherwise
+// commits the selection, writes the file safely and clears the modified mark. False when
+// nothing was written (a failure is told to the user).
+bool saveDocument(CPlandraxDoc& doc, const std::string& path);
+
+// Writes the document to `path` in the form its name asks for, leaving the modified mark set
+// (DXF export, autosave). False, the user told, when the file could not be written.
+bool writeDocumentFile(CPlandraxDoc& doc, const std::string& path, std::string_view formName);
+
+} // namespace plandrax

@@ -1,0 +1,410 @@
+// Writing and reading the drawing file: entity section, group list, sheet and trailer lines.
+#include "files/drawing_file.h"
+
+#include "model/figure_codec.h"
+#include "platform/cp932.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace plandrax {
+namespace {
+
+constexpr std::string_view EntitiesStart = "0\nSECTION\n  2\nENTITIES\n";
+constexpr std::string_view EntitiesEnd = "  0\nENDSEC\n  0\nEOF\n";
+
+void putInt(std::string& out, int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+}
+
+void putLine(std::string& out, const char* format, int32_t number, std::string_view text = {}) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, format, number);
+    out.append(buffer).append(text).push_back('\n');
+}
+
+// ---- Writing ---------------------------------------------------------------------------
+
+// The entity section; `position` receives each written slot's place among the written ones.
+void writeEntities(CPlandraxDoc& doc, bool dxf, std::string& out, std::vector<int32_t>& position) {
+    out.append(EntitiesStart);
+    position.assign(doc.figureCount, -1);
+    int32_t p = 0;
+    for (int32_t s = 0; s < doc.figureCount; ++s) {
+        if (doc.slotGroup[s] < 0) {
+            continue;
+        }
+        position[s] = p++;
+        if (!dxf) {
+            out.append(doc.figureTexts[s]);
+        } else if (doc.mpara(s) != KindNone) {
+            out.append(encodeFigure(doc.current, true));
+        }
+    }
+    out.append(EntitiesEnd);
+}
+
+// A live group's member list with slots and groups renumbered. Members that have no new
+// number (a deleted figure, a dissolved group) cannot be written and are left out.
+std::string renumberedMembers(std::string_view list, const std::vector<int32_t>& position,
+                              const std::vector<int32_t>& newGroup) {
+    std::string out;
+    for (int32_t n : memberValues(list)) {
+        const int32_t h = n - GroupIdBase;
+        if (h > 0 && h < GroupTableSize && newGroup[h] > 0) {
+            appendMember(out, GroupIdBase + newGroup[h]);
+        } else if (n >= 0 && n < static_cast<int32_t>(position.size()) && position[n] >= 0) {
+            appendMember(out, position[n]);
+        }
+    }
+    return out;
+}
+
+void writeGroups(const CPlandraxDoc& doc, const std::vector<int32_t>& position, std::string& out) {
+    std::vector<int32_t> newGroup(GroupTableSize, 0);
+    int32_t next = 1;
+    for (int32_t g = 1; g < doc.groupCount; ++g) {
+        if (doc.groupState[g] == 0) {
+            newGroup[g] = next++;
+        }
+    }
+    for (int32_t g = 1; g < doc.groupCount; ++g) {
+        if (newGroup[g] > 0) {
+            const std::string members = renumberedMembers(doc.groupMembers[g], position, newGroup);
+            putInt(out, static_cast<int32_t>(members.size()));
+            out.append(members).append(doc.groupNames[g]).push_back('\n');
+        }
+    }
+    putInt(out, -1);
+}
+
+void writeTrailer(const CPlandraxDoc& doc, std::string& out) {
+    for (int32_t v : {doc.sheetWidth, doc.sheetHeight, doc.paperKind, doc.scaleDenominator}) {
+        putInt(out, v);
+    }
+    for (int32_t i = 1; i <= FontCount && !doc.fontFaces[i].empty(); ++i) {
+        putLine(out, "F%02d ", i, doc.fontFaces[i]);
+    }
+    putLine(out, "DY %d", doc.dimEndDots);
+    putLine(out, "DS %d", doc.dimTextGap);
+    putLine(out, "DH %d", doc.dimTextHeight);
+    if (doc.bgShown == 1) {
+        out.append("B0 ").append(doc.bgPath).push_back('\n');
+        putLine(out, "B1 %d", doc.bgRect.left);
+        putLine(out, "B2 %d", doc.bgRect.bottom);
+        putLine(out, "B3 %d", doc.bgRect.right);
+        putLine(out, "B4 %d", doc.bgRect.top);
+        putLine(out, "B5 %d", doc.bgRotation);
+        putLine(out, "B6 %d", doc.bgPale);
+    }
+}
+
+// ---- Reading ---------------------------------------------------------------------------
+
+// Sequential reading of the file: text lines (LF ends a line, CRs are dropped) and binary
+// integers. Nothing is ever read beyond the bytes.
+class FileReader {
+public:
+    explicit FileReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+    // The next line without its LF and CRs; nothing at the end of the bytes.
+    std::optional<std::string_view> line() {
+        if (atEnd()) {
+            return std::nullopt;
+        }
+        const size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
+        std::string_view raw = bytes_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (raw.find('\r') == std::string_view::npos) {
+            return raw;
+        }
+        scratch_.clear();
+        for (char c : raw) {
+            if (c != '\r') {
+                scratch_.push_back(c);
+            }
+        }
+        return std::string_view(scratch_);
+    }
+
+    // A 32-bit little-endian integer.
+    std::optional<int32_t> integer() {
+        if (bytes_.size() - std::min(pos_, bytes_.size()) < 4) {
+            return std::nullopt;
+        }
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) {
+            v = (v << 8) | static_cast<unsigned char>(bytes_[pos_ + i]);
+        }
+        pos_ += 4;
+        return static_cast<int32_t>(v);
+    }
+
+    // The next `n` bytes.
+    std::optional<std::string_view> take(size_t n) {
+        if (bytes_.size() - std::min(pos_, bytes_.size()) < n) {
+            return std::nullopt;
+        }
+        std::string_view out = bytes_.substr(pos_, n);
+        pos_ += n;
+        return out;
+    }
+
+    // The bytes up to the next LF (consumed) or the end.
+    std::string_view untilLineFeed() {
+        const size_t start = std::min(pos_, bytes_.size());
+        const size_t end = std::min(bytes_.find('\n', start), bytes_.size());
+        pos_ = end + 1;
+        return bytes_.substr(start, end - start);
+    }
+
+    // The rest of the bytes split at CR or LF, empty lines skipped.
+    std::optional<std::string_view> trailerLine() {
+        while (!atEnd()) {
+            const size_t end = std::min(bytes_.find_first_of("\r\n", pos_), bytes_.size());
+            std::string_view text = bytes_.substr(pos_, end - pos_);
+            pos_ = end + 1;
+            if (!text.empty()) {
+                return text;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    std::string scratch_;
+};
+
+// The header phase: up to the value "ENTITIES" after a code 2 line, noting $LTSCALE and
+// $LIMMAX on the way.
+void readHeader(FileReader& in, DrawingReadResult& result) {
+    enum class Pending { None, LtScale, LimMax } pending = Pending::None;
+    while (auto codeLine = in.line()) {
+        const int32_t code = leadingInteger(*codeLine);
+        const auto value = in.line();
+        if (!value) {
+            return;
+        }
+        if (code == 2 && *value == "ENTITIES") {
+            return;
+        }
+        if (code == 9) {
+            pending = *value == "$LTSCALE"  ? Pending::LtScale
+                      : *value == "$LIMMAX" ? Pending::LimMax
+                                            : pending;
+        } else if (pending == Pending::LtScale && code == 40) {
+            result.ltscale = leadingInteger(*value);
+            pending = Pending::None;
+        } else if (pending == Pending::LimMax && code == 10) {
+            result.limmaxX = leadingInteger(*value);
+        } else if (pending == Pending::LimMax && code == 20) {
+            result.limmaxY = leadingInteger(*value);
+            pending = Pending::None;
+        }
+    }
+}
+
+// The entity phase: each entity from its code 0 line up to the next code 0 line becomes one
+// slot. True when the phase ended at the EOF line rather than at the end of the bytes.
+bool readEntities(FileReader& in, CPlandraxDoc& doc, DrawingReadResult& result) {
+    doc.figureCount = 0;
+    std::string gathered;
+    size_t complete = 0; // bytes of `gathered` up to its last value line
+    while (auto codeLine = in.line()) {
+        const bool entityStart = leadingInteger(*codeLine) == 0;
+        if (entityStart && complete > 0) {
+            if (doc.figureCount < PLOTMAX) {
+                doc.figureTexts[doc.figureCount].assign(gathered, 0, complete);
+                doc.slotGroup[doc.figureCount++] = 0;
+            } else {
+                ++result.overflowFigures;
+            }
+        }
+        if (entityStart) {
+            gathered.clear();
+            complete = 0;
+        }
+        gathered.append(*codeLine).push_back('\n');
+        const auto value = in.line();
+        if (!value) {
+            return false;
+        }
+        if (entityStart && *value == "EOF") {
+            return true;
+        }
+        if (entityStart && *value == "ENDSEC") {
+            gathered.clear();
+            continue;
+        }
+        gathered.append(*value).push_back('\n');
+        complete = gathered.size();
+    }
+    return false;
+}
+
+// The group list; false when it is damaged or cut short.
+bool readGroups(FileReader& in, CPlandraxDoc& doc) {
+    bool sound = true;
+    for (int32_t i = 1;; ++i) {
+        const auto n = in.integer();
+        if (n && *n < 0) {
+            break;
+        }
+        const auto members = n && i <= GroupMax && size_t(*n) <= MemberListMaxBytes
+                                 ? in.take(size_t(*n))
+                                 : std::nullopt;
+        if (!members) {
+            sound = false;
+            break;
+        }
+        doc.groupMembers[i] = *members;
+        doc.groupState[i] = 0;
+        doc.groupNames[i] = in.untilLineFeed();
+        doc.groupCount = i + 1;
+    }
+    doc.rebuildSlotGroups();
+    return sound;
+}
+
+// The four sheet integers; false, leaving the new drawing's sheet, when they are missing or
+// describe no sheet of the program (a scale below 1 would divide by zero later).
+bool readSheet(FileReader& in, CPlandraxDoc& doc) {
+    const auto width = in.integer();
+    const auto height = in.integer();
+    const auto kind = in.integer();
+    const auto scale = in.integer();
+    if (!scale || *kind < 0 || *kind > 5 || *width <= 0 || *width > 5940 || *height <= 0 ||
+        *height > 5940 || *scale < 1) {
+        return false;
+    }
+    doc.sheetWidth = *width;
+    doc.sheetHeight = *height;
+    doc.paperKind = *kind;
+    doc.scaleDenominator = *scale;
+    return true;
+}
+
+// The value of a trailer line from its fourth character on.
+int32_t trailerValue(std::string_view line) {
+    return line.size() > 3 ? leadingInteger(line.substr(3)) : 0;
+}
+
+void readDimensionLine(std::string_view line, CPlandraxDoc& doc) {
+    const char which = line.size() > 1 ? line[1] : ' ';
+    int32_t* target = which == 'Y'   ? &doc.dimEndDots
+                      : which == 'S' ? &doc.dimTextGap
+                      : which == 'H' ? &doc.dimTextHeight
+                                     : nullptr;
+    if (target != nullptr) {
+        *target = trailerValue(line);
+    }
+}
+
+void readBackgroundLine(std::string_view line, CPlandraxDoc& doc) {
+    const char which = line.size() > 1 ? line[1] : ' ';
+    if (which == '0') {
+        doc.bgPath = line.size() > 3 ? line.substr(3) : std::string_view();
+        doc.bgShown = 1;
+        return;
+    }
+    int32_t* const targets[] = {&doc.bgRect.left, &doc.bgRect.bottom, &doc.bgRect.right,
+                                &doc.bgRect.top,  &doc.bgRotation,    &doc.bgPale};
+    if (which >= '1' && which <= '6') {
+        *targets[which - '1'] = trailerValue(line);
+    }
+}
+
+// Fonts, dimension settings and the background; false at a font number outside 1..20.
+bool readTrailerLines(FileReader& in, CPlandraxDoc& doc) {
+    while (auto line = in.trailerLine()) {
+        if (line->front() == 'F') {
+            const int32_t number = leadingInteger(line->substr(1, 2));
+            if (number < 1 || number > FontCount) {
+                return false;
+            }
+            doc.fontFaces[number] =
+                line->size() > 4 ? cp932Cut(line->substr(4), FontFaceMaxBytes) : "";
+        } else if (line->front() == 'D') {
+            readDimensionLine(*line, doc);
+        } else if (line->front() == 'B') {
+            readBackgroundLine(*line, doc);
+        }
+    }
+    return true;
+}
+
+void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
+    doc.host.tell(std::string(fileName) +
+                      " は壊れています。\n壊れているところの手前までを読み込みました。",
+                  MessageIcon::Warning);
+}
+
+} // namespace
+
+bool isDxfName(std::string_view fileName) {
+    if (fileName.size() < 4) {
+        return false;
+    }
+    std::string tail(fileName.substr(fileName.size() - 4));
+    for (char& c : tail) {
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return tail == ".DXF";
+}
+
+std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName) {
+    const bool dxf = isDxfName(fileName);
+    std::string out;
+    size_t total = 4096;
+    for (int32_t s = 0; s < doc.figureCount; ++s) {
+        total += doc.figureTexts[s].size();
+    }
+    out.reserve(total);
+    if (dxf) {
+        out.append(doc.dxfHeader);
+    }
+    std::vector<int32_t> position;
+    writeEntities(doc, dxf, out, position);
+    doc.setModified();
+    if (!dxf) {
+        writeGroups(doc, position, out);
+        writeTrailer(doc, out);
+    }
+    return out;
+}
+
+DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
+                              std::string_view fileName) {
+    DrawingReadResult result;
+    doc.viewReady = 0;
+    FileReader in(bytes);
+    readHeader(in, result);
+    doc.newDrawing();
+    const bool ended = readEntities(in, doc, result);
+    if (result.overflowFigures > 0) {
+        doc.host.tell("図形が" + std::to_string(PLOTMAX) + "個を超えています。超えた " +
+                          std::to_string(result.overflowFigures) + " 個は読み込みませんでした。",
+                      MessageIcon::Warning);
+    }
+    result.dxf = result.ltscale != 1 || result.limmaxX != 270 || result.limmaxY != 210;
+    if (result.dxf || (ended && in.atEnd())) {
+        // A DXF drawing keeps its entities as read; a native file may end without trailer.
+        return result;
+    }
+    if (!ended || !readGroups(in, doc) || !readSheet(in, doc) || !readTrailerLines(in, doc)) {
+        result.damaged = true;
+        tellDamaged(doc, fileName);
+        return result;
+    }
+    doc.guideText = std::string(fileName) + " を開きました。";
+    return result;
+}
+
+} // namespace plandrax

@@ -1,0 +1,38 @@
+// The drawing file: writing a document as bytes and reading it back.
+#pragma once
+
+#include "model/document.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plandrax {
+
+// What reading found besides the figures.
+struct DrawingReadResult {
+    // The header named a DXF drawing ($LTSCALE and $LIMMAX other than 1 and 270 x 210): its
+    // entities are kept as read and the trailer is not read.
+    bool dxf = false;
+    int32_t ltscale = 1;
+    int32_t limmaxX = 270;
+    int32_t limmaxY = 210;
+    // Figures of a DXF file that the fit to the sheet dropped.
+    int32_t dxfDropped = 0;
+    // Entities beyond the figure table, not read.
+    int32_t overflowFigures = 0;
+    // The file was damaged; reading stopped at the damage and the user was told.
+    bool damaged = false;
+};
+
+// True when the last four characters of `fileName`, upper-cased, are ".DXF".
+bool isDxfName(std::string_view fileName);
+
+// The file bytes of the document: the native form, or the DXF form for a DXF name. Marks the
+// document modified (the save clears the mark).
+std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName);
+
+// Reads file bytes into a freshly constructed document. No input reads beyond `bytes`.
+DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes, std::string_view fileName);
+
+} // namespace plandrax

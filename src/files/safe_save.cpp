@@ -1,0 +1,131 @@
+// Saving through a temporary file and rename, and reading whole files.
+#include "files/safe_save.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace plandrax {
+namespace {
+
+std::string saveError(const std::string& path, int error) {
+    return "ファイル " + path + " に保存できません（" + std::strerror(error) + "）。";
+}
+
+// The file a save really replaces: the target of a symbolic link, else the path itself.
+std::string resolvedTarget(const std::string& path) {
+    struct stat st {};
+    char resolved[PATH_MAX];
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+        ::realpath(path.c_str(), resolved) != nullptr) {
+        return resolved;
+    }
+    return path;
+}
+
+// The mode of the new file: the old file's, or what the umask gives a new file.
+mode_t newFileMode(const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        return st.st_mode & 07777;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            errno = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// Writes the temporary file completely and durably; errno tells why not.
+bool writeTemporary(int fd, std::string_view bytes, mode_t mode) {
+    return writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string readError(const std::string& path, int error) {
+    return "ファイル " + path + " を読み込めません（" + std::strerror(error) + "）。";
+}
+
+} // namespace
+
+std::optional<std::string> safeSave(const std::string& path, std::string_view bytes) {
+    const std::string target = resolvedTarget(path);
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        return saveError(path, errno);
+    }
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string pattern = folder + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return saveError(path, errno);
+    }
+    bool written = writeTemporary(fd, bytes, newFileMode(target));
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temp.data(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (written) {
+        syncFolder(folder);
+        return std::nullopt;
+    }
+    ::unlink(temp.data());
+    return saveError(path, error);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = readError(path, errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno != EINTR) {
+            error = readError(path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, size_t(std::max<ssize_t>(n, 0)));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace plandrax

@@ -1,0 +1,73 @@
+// Tests of opening and saving documents: modified mark, AppData rule, errors.
+#include "files/document_io.h"
+#include "files/safe_save.h"
+#include "tests/support/document_fixture.h"
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentIoTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        folder = fs::path(::testing::TempDir()) /
+                 ("plandrax-document-io-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "AppData");
+    }
+
+    fs::path folder;
+};
+
+TEST_F(DocumentIoTest, SaveCommitsTheSelectionAndClearsTheMark) {
+    const int32_t a = place(line(0, 0, 100, 0));
+    doc->selectById(a);
+    doc->selection[0].x2 = 500;
+    const std::string path = folder / "a.plc";
+    ASSERT_TRUE(saveDocument(*doc, path));
+    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_EQ(doc->title, "a.plc");
+    CPlandraxDoc opened(host);
+    const auto result = openDocument(opened, path);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(opened.figureTexts[0], doc->figureTexts[a]);
+    EXPECT_EQ(opened.mpara(0), KindLine);
+    EXPECT_EQ(opened.current.x2, 500);
+    EXPECT_EQ(opened.path, path);
+    EXPECT_FALSE(opened.isModified());
+}
+
+TEST_F(DocumentIoTest, DxfExportLeavesTheMarkSet) {
+    place(line(0, 0, 100, 0));
+    doc->setModified(false);
+    const std::string path = folder / "out.txt";
+    ASSERT_TRUE(writeDocumentFile(*doc, path, ".DXF"));
+    EXPECT_TRUE(doc->isModified());
+    std::string error;
+    EXPECT_TRUE(readWholeFile(path, error)->starts_with(doc->dxfHeader));
+}
+
+TEST_F(DocumentIoTest, SavingUnderAppDataDoesNothing) {
+    place(line(0, 0, 100, 0));
+    const fs::path path = folder / "AppData" / "a.plc";
+    EXPECT_FALSE(saveDocument(*doc, path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(DocumentIoTest, FailuresAreToldWithTheFileName) {
+    const std::string missing = folder / "none.plc";
+    EXPECT_FALSE(openDocument(*doc, missing).has_value());
+    EXPECT_FALSE(saveDocument(*doc, folder / "no" / "a.plc"));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_NE(host.messages[0].text.find(missing), std::string::npos);
+    EXPECT_NE(host.messages[1].text.find("no/a.plc"), std::string::npos);
+}
+
+} // namespace
+} // namespace plandrax
