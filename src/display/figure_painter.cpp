@@ -97,11 +97,12 @@ void paintFigure(Surface& surface, const Figure& f, const PainterOptions& option
     } else if (f.kind == KindDimension) {
         paintDimension(surface, f, options, textColour);
     } else {
-        strokeShape(surface, f, 100);
+        // Filled first, so that surfaces without the AND mix keep the whole outline too.
         if (fills(f) && !options.draftPaint) {
             const bool pale = options.refMode > 0 && f.refLine == 0;
             fillShape(surface, f, hatchBrush(f.pattern, pale));
         }
+        strokeShape(surface, f, 100);
     }
     const bool warned = f.slot == options.dupSlot || f.slot == options.tinySlot;
     if (!options.dragging && warned && f.slot >= 0) {

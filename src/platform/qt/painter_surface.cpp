@@ -99,6 +99,15 @@ QPainterPath arcPath(Point a, Point b, Point startRay, Point endRay, bool chord)
     return path;
 }
 
+// One tile of a hatch pattern with white gaps.
+QImage hatchTile(const QBrush& pattern) {
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.fillRect(tile.rect(), pattern);
+    return tile;
+}
+
 } // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, int32_t width, int32_t height)
@@ -170,8 +179,15 @@ void PainterSurface::beginStroke() {
 void PainterSurface::beginFill() {
     beginStroke();
     QBrush qbrush(toQColor(brush_.colour), toQtBrushStyle(brush_.style));
-    // Hatch patterns keep their pixel spacing whatever the mapping.
-    qbrush.setTransform(mapping_.inverted());
+    const bool hatched = brush_.style != BrushStyle::Solid && brush_.style != BrushStyle::Hollow;
+    if (hatched && painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        // Raster operations ignore transparency: give the pattern white gaps, which AND
+        // leaves unchanged.
+        qbrush = QBrush(hatchTile(qbrush));
+    }
+    // Hatch patterns keep the spacing they have on a screen whatever the mapping.
+    const double spacing = printer_ ? dotsPerInch_ / 96.0 : 1.0;
+    qbrush.setTransform(QTransform::fromScale(spacing, spacing) * mapping_.inverted());
     painter_.setBrush(qbrush);
     painter_.setPen(Qt::NoPen);
 }
