@@ -1,6 +1,7 @@
 // The headless command-line options.
 #include "app/command_line.h"
 
+#include "app/export_image_command.h"
 #include "app/info_command.h"
 
 namespace plandrax {
@@ -17,7 +18,10 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
     }
     if (option == "--help") {
         out << "Usage: plandrax [FILE]\n"
-               "       plandrax --version\n";
+               "       plandrax --version\n"
+               "       plandrax --info FILE\n"
+               "       plandrax --export-png IN OUT [--dpi N]\n"
+               "       plandrax --export-pdf IN OUT\n";
         return 0;
     }
     if (option == "--info") {
@@ -26,6 +30,12 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
             return 2;
         }
         return runInfoCommand(args[1], out, err);
+    }
+    if (option == "--export-png") {
+        return runExportPngCommand(args, err);
+    }
+    if (option == "--export-pdf") {
+        return runExportPdfCommand(args, err);
     }
     if (option.starts_with("--")) {
         err << "plandrax: unknown option " << option << "\n";
