@@ -11,6 +11,10 @@ namespace plandrax {
 // stored form stays below the FigureText limit and is stable under decoding and encoding.
 void fuzzDecodeFigure(const uint8_t* data, size_t size);
 
+// Reads the bytes as a drawing file, checking that the table holds no more than the bytes do,
+// and that a native drawing written and read again is written the same.
+void fuzzReadDrawing(const uint8_t* data, size_t size);
+
 // Reads the bytes as a settings file over the defaults.
 void fuzzReadSettings(const uint8_t* data, size_t size);
 

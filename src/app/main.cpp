@@ -1,7 +1,7 @@
 // Program entry: headless options first, then the application and its main window.
 #include "app/command_line.h"
-#include "app/main_frame.h"
-#include "model/settings.h"
+#include "app/plandrax_app.h"
+#include "platform/qt/qt_host.h"
 
 #include <iostream>
 
@@ -16,9 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Marquelle"));
     QApplication::setApplicationName(QStringLiteral("Plandrax"));
     QApplication::setApplicationVersion(QStringLiteral(PLANDRAX_VERSION));
-    plandrax::setDefaults();
-    plandrax::readSettingsFile("Plandrax.ini");
-    plandrax::CMainFrame frame;
-    frame.show();
-    return QApplication::exec();
+    plandrax::QtHost host;
+    plandrax::CPlandraxApp plandrax(host);
+    if (!plandrax.initInstance(QApplication::arguments().mid(1))) {
+        return 1;
+    }
+    const int code = QApplication::exec();
+    plandrax.exitInstance();
+    return code;
 }

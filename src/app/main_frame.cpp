@@ -1,14 +1,220 @@
 // The main window.
 #include "app/main_frame.h"
 
+#include "app/command_actions.h"
+#include "app/qt_text.h"
+#include "model/settings.h"
+#include "res/command_table.h"
+#include "res/main_menu.h"
+#include "res/toolbar.h"
+#include "shell/command_router.h"
+#include "shell/frame_status.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+static void initPlandraxResources() {
+    Q_INIT_RESOURCE(plandrax);
+}
 
 namespace plandrax {
+namespace {
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
+QLabel* pane(const QString& initial, QWidget* parent) {
+    auto* label = new QLabel(initial, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent)
+    : QMainWindow(parent), router_(router), mdiArea_(new QMdiArea(this)) {
+    initPlandraxResources();
+    actions_ = new CommandActions(router_, this);
     setWindowTitle(QStringLiteral("Plandrax"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/plandrax.svg")));
     setCentralWidget(mdiArea_);
+    setAcceptDrops(true);
+    // The caption names the active drawing.
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        const QString name = window ? window->windowTitle() : QString();
+        setWindowTitle(name.isEmpty() ? QStringLiteral("Plandrax")
+                                      : QStringLiteral("Plandrax - [%1]").arg(name));
+    });
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
     resize(1024, 768);
+    Settings[SetFrameClosing] = 0;
+    Settings[SetPendingMagnification] = -1; // nothing to show until a view reports
+    guideTimer_ = startTimer(100);
+}
+
+void CMainFrame::buildMenus() {
+    for (const MenuEntry& top : mainMenu()) {
+        fillMenu(menuBar()->addMenu(qtText(top.title)), top);
+    }
+}
+
+void CMainFrame::fillMenu(QMenu* menu, const MenuEntry& entry) {
+    for (const MenuEntry& e : entry.items) {
+        switch (e.kind) {
+        case MenuEntry::Kind::Command:
+            menu->addAction(actions_->action(e.command));
+            addAction(actions_->action(e.command)); // keys work while the menu bar is hidden
+            break;
+        case MenuEntry::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuEntry::Kind::Submenu:
+            fillMenu(menu->addMenu(qtText(e.title)), e);
+            break;
+        }
+    }
+}
+
+void CMainFrame::buildToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("Plandrax"));
+    toolBar_->setObjectName(QStringLiteral("toolbar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const ToolbarButton& button : toolbarButtons()) {
+        if (button.command == 0) {
+            toolBar_->addSeparator();
+        } else if (button.boxWidth > 0) {
+            toolBar_->addWidget(makeAttributeBox(button.command, button.boxWidth));
+        } else {
+            toolBar_->addAction(actions_->action(button.command));
+        }
+    }
+    QAction* toggle = actions_->action(CmdToolBar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toolBar_, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+    router_.setHandler(CmdToolBar, [this] { toolBar_->setVisible(!toolBar_->isVisible()); });
+}
+
+QComboBox* CMainFrame::makeAttributeBox(int command, int width) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("box%1").arg(command));
+    box->setFixedWidth(width);
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPixelSize(AttributeBoxFontPixels);
+    box->setFont(font);
+    for (const BoxItem& item : findAttributeBox(command)->items) {
+        box->addItem(qtText(item.text));
+    }
+    box->setCurrentIndex(-1); // empty until a drawing reports its attributes
+    box->setMaxVisibleItems(std::max(1, AttributeBoxDropHeight / (AttributeBoxFontPixels + 6)));
+    connect(box, &QComboBox::activated, this, [this, command, box](int index) {
+        if (boxHandler_) {
+            boxHandler_(command, box->itemText(index).toStdString());
+        }
+    });
+    boxes_[command] = box;
+    return box;
+}
+
+void CMainFrame::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->addWidget(new QLabel(QString::fromUtf8(IdlePrompt), bar), 1);
+    countPane_ = pane(QString::fromUtf8(StatusPanePlaceholder), bar);
+    zoomPane_ = pane(QString::fromUtf8(StatusPanePlaceholder), bar);
+    bar->addPermanentWidget(countPane_);
+    bar->addPermanentWidget(zoomPane_);
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        QLabel* label = pane(QString::fromLatin1(indicator), bar);
+        label->setEnabled(false); // the lock states are not readable on every desktop
+        bar->addPermanentWidget(label);
+    }
+    QAction* toggle = actions_->action(CmdStatusBar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    router_.setHandler(CmdStatusBar, [this, toggle] {
+        statusBar()->setVisible(!statusBar()->isVisible());
+        toggle->setChecked(statusBar()->isVisible());
+    });
+}
+
+QComboBox* CMainFrame::attributeBox(int command) const {
+    auto it = boxes_.find(command);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::setCountSource(std::function<int&()> paintedCount,
+                                std::function<int()> selectedCount) {
+    paintedCount_ = std::move(paintedCount);
+    selectedCount_ = std::move(selectedCount);
+}
+
+void CMainFrame::refreshStatus() {
+    int none = -1;
+    int& painted = paintedCount_ ? paintedCount_() : none;
+    const FrameStatusUpdate update =
+        takeFrameStatus(painted, selectedCount_ ? selectedCount_() : 0);
+    if (update.countText) {
+        countPane_->setText(QString::fromStdString(*update.countText));
+    }
+    if (update.zoomText) {
+        zoomPane_->setText(QString::fromStdString(*update.zoomText));
+    }
+    for (const BoxSelection& selection : update.boxes) {
+        QComboBox* box = attributeBox(selection.box);
+        box->setCurrentIndex(box->findText(QString::fromStdString(selection.text)));
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    Settings[SetFrameClosing] = 1;
+    if (closeHandler_ && !closeHandler_()) {
+        Settings[SetFrameClosing] = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(url.toLocalFile().toStdString());
+        }
+    }
+    event->acceptProposedAction();
+    if (dropHandler_) {
+        dropHandler_(paths);
+    }
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != guideTimer_) {
+        QMainWindow::timerEvent(event);
+        return;
+    }
+    refreshStatus();
+    if (tickHandler_) {
+        tickHandler_();
+    }
 }
 
 } // namespace plandrax

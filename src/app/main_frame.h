@@ -1,22 +1,84 @@
-// The main window: a multiple-document area that holds the drawing windows.
+// The main window: menu bar, toolbar with the six attribute boxes, status bar, and the
+// multiple-document area that holds the drawing windows.
 #pragma once
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include <QMainWindow>
 
+class QComboBox;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QToolBar;
 
 namespace plandrax {
+
+class CommandActions;
+class CommandRouter;
+struct MenuEntry;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    explicit CMainFrame(CommandRouter& router, QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return mdiArea_; }
+    CommandActions& actions() const { return *actions_; }
+    QToolBar* toolBar() const { return toolBar_; }
+    QComboBox* attributeBox(int command) const;
+    QLabel* countPane() const { return countPane_; }
+    QLabel* zoomPane() const { return zoomPane_; }
+
+    // The counts of the active view (`paintedCount` is taken and reset by the refresh).
+    void setCountSource(std::function<int&()> paintedCount, std::function<int()> selectedCount);
+
+    // Shows what the rest of the program left pending: counts, magnification, box values.
+    void refreshStatus();
+
+    // Called with the chosen item's text when the user closes a box's list.
+    void setBoxHandler(std::function<void(int box, const std::string& text)> handler) {
+        boxHandler_ = std::move(handler);
+    }
+    // Called with the paths of files dropped on the window.
+    void setDropHandler(std::function<void(const std::vector<std::string>&)> handler) {
+        dropHandler_ = std::move(handler);
+    }
+    // Called when the main window closes; false keeps it open.
+    void setCloseHandler(std::function<bool()> handler) { closeHandler_ = std::move(handler); }
+    // Called every 100 ms (the guide text hand-over).
+    void setTickHandler(std::function<void()> handler) { tickHandler_ = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    void buildMenus();
+    void fillMenu(QMenu* menu, const MenuEntry& entry);
+    void buildToolBar();
+    QComboBox* makeAttributeBox(int command, int width);
+    void buildStatusBar();
+
+    CommandRouter& router_;
+    CommandActions* actions_;
     QMdiArea* mdiArea_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* countPane_ = nullptr;
+    QLabel* zoomPane_ = nullptr;
+    std::map<int, QComboBox*> boxes_;
+    std::function<int&()> paintedCount_;
+    std::function<int()> selectedCount_;
+    std::function<void(int, const std::string&)> boxHandler_;
+    std::function<void(const std::vector<std::string>&)> dropHandler_;
+    std::function<void()> tickHandler_;
+    std::function<bool()> closeHandler_;
+    int guideTimer_ = 0;
 };
 
 } // namespace plandrax

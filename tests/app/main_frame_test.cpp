@@ -1,5 +1,7 @@
 // Tests of the main window and the program's command line.
 #include "app/main_frame.h"
+#include "platform/scripted_host.h"
+#include "shell/command_router.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,9 @@ namespace plandrax {
 namespace {
 
 TEST(MainFrame, TitledWithAnEmptyDocumentArea) {
-    CMainFrame frame;
+    ScriptedHost host;
+    CommandRouter router(host, [] { return std::string(); });
+    CMainFrame frame(router);
     frame.show();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Plandrax"));
     ASSERT_NE(frame.mdiArea(), nullptr);
@@ -37,7 +41,9 @@ TEST(CommandLine, VersionAndUnknownOption) {
 }
 
 TEST(MainFrame, ClosingTheWindowEndsTheEventLoop) {
-    CMainFrame frame;
+    ScriptedHost host;
+    CommandRouter router(host, [] { return std::string(); });
+    CMainFrame frame(router);
     frame.show();
     QTimer::singleShot(0, &frame, &QWidget::close);
     EXPECT_EQ(QApplication::exec(), 0);

@@ -29,6 +29,10 @@ TEST(FuzzRegression, DecodeFigure) {
     replay("fuzz_decode_figure", fuzzDecodeFigure);
 }
 
+TEST(FuzzRegression, ReadDrawing) {
+    replay("fuzz_read_drawing", fuzzReadDrawing);
+}
+
 TEST(FuzzRegression, ReadSettings) {
     replay("fuzz_read_settings", fuzzReadSettings);
 }

@@ -1,0 +1,48 @@
+// A drawing window: always maximised, owning its drawing. Its close box only empties the
+// caption; the half-second tick then closes the drawing through the document's close.
+#pragma once
+
+#include "model/document.h"
+
+#include <functional>
+#include <memory>
+
+#include <QMdiSubWindow>
+
+namespace plandrax {
+
+class CChildFrame : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    CChildFrame(std::unique_ptr<CPlandraxDoc> doc, QWidget* view);
+    ~CChildFrame() override;
+
+    CPlandraxDoc& document() const { return *doc_; }
+
+    // The document's close: asks to save a modified drawing, then closes the window.
+    // `save` saves the drawing when the user says Yes.
+    void closeDrawing();
+    void setSaveHandler(std::function<bool(CPlandraxDoc&)> save) { save_ = std::move(save); }
+
+    // Closes without any question (the main window has asked already).
+    void closeQuietly();
+
+    // The caption check of the half-second tick.
+    void checkForClose();
+
+    // The caption from the document's title.
+    void updateCaption();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    std::unique_ptr<CPlandraxDoc> doc_;
+    std::function<bool(CPlandraxDoc&)> save_;
+    int tick_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace plandrax

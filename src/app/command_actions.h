@@ -1,0 +1,33 @@
+// One QAction per command of the command table, shared by the menus, keys and toolbar.
+#pragma once
+
+#include <map>
+
+#include <QObject>
+
+class QAction;
+
+namespace plandrax {
+
+class CommandRouter;
+
+class CommandActions : public QObject {
+    Q_OBJECT
+
+public:
+    CommandActions(CommandRouter& router, QObject* parent);
+
+    // The action of a command; nullptr for a number not in the table.
+    QAction* action(int command) const;
+
+    // Greys every command that has no handler yet and enables the others.
+    void refreshEnabled();
+
+private:
+    QAction* makeAction(int command);
+
+    CommandRouter& router_;
+    std::map<int, QAction*> actions_;
+};
+
+} // namespace plandrax

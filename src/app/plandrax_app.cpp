@@ -1,0 +1,238 @@
+// The application object.
+#include "app/plandrax_app.h"
+
+#include "app/about_dialog.h"
+#include "app/child_frame.h"
+#include "app/command_actions.h"
+#include "app/main_frame.h"
+#include "files/backup_recovery.h"
+#include "interaction/qt/flot.h"
+#include "model/settings.h"
+#include "platform/qt/qt_host.h"
+#include "platform/user_folders.h"
+#include "res/command_table.h"
+#include "res/toolbar.h"
+#include "shell/drawing_commands.h"
+#include "shell/dropped_file.h"
+#include "shell/folder_paths.h"
+#include "shell/help_documents.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+
+namespace plandrax {
+namespace {
+
+constexpr const char* PrinterSetupMessage = "用紙サイズと向きは［紙］ボタンで設定ください。\n\nここ"
+                                            "では、プリンターの選択とその設定のみです。";
+
+} // namespace
+
+CPlandraxApp::CPlandraxApp(QtHost& host)
+    : host_(host), router_(host, [this] { return activePath(); }) {}
+
+CPlandraxApp::~CPlandraxApp() = default;
+
+bool CPlandraxApp::initInstance(const QStringList& args) {
+    readFolderPaths(host_, desktopFolder(), homeFolder());
+    setDefaults();
+    readSettingsFile("Plandrax.ini");
+    recoverBackups(host_, savePath);
+    // The drawings' face "ＭＳ ゴシック" does not exist here; IPAGothic has the same design.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    frame_ = std::make_unique<CMainFrame>(router_);
+    host_.setParent(frame_.get());
+    Settings[SetUntitledCounter] = 1;
+    frame_->setBoxHandler(
+        [this](int box, const std::string& text) { onAttributeBoxClosed(box, text); });
+    frame_->setDropHandler(
+        [this](const std::vector<std::string>& paths) { onFilesDropped(paths); });
+    frame_->setCloseHandler([this] { return closeAllDrawings(); });
+    registerCommands();
+    // Without a window manager a maximise request does nothing; start at the screen's size.
+    frame_->setGeometry(frame_->screen()->availableGeometry());
+    frame_->showMaximized();
+    if (!args.isEmpty() ? !openFile(args.front().toStdString()) : !addDrawing(newDrawing(host_))) {
+        return false;
+    }
+    flot_ = new Flot(host_, frame_.get(), [this](int command) {
+        QTimer::singleShot(0, frame_.get(), [this, command] { router_.execute(command); });
+    });
+    QAction* toggle = frame_->actions().action(CmdHelpWindow);
+    toggle->setCheckable(true);
+    QObject::connect(flot_, &Flot::visibilityChanged, toggle, &QAction::setChecked);
+    flot_->showAtStart();
+    return true;
+}
+
+void CPlandraxApp::exitInstance() {
+    writeFolderPaths(host_);
+}
+
+void CPlandraxApp::registerCommands() {
+    QMdiArea* area = frame_->mdiArea();
+    router_.setHandler(CmdAbout, [this] { CAboutDlg(frame_.get()).exec(); });
+    router_.setHandler(CmdPrinterSetup, [this] { printerSetup(); });
+    router_.setHandler(CmdHelpWindow, [this] { toggleGuideWindow(); });
+    router_.setHandler(CmdExit, [this] { frame_->close(); });
+    router_.setHandler(CmdCascade, [area] { area->cascadeSubWindows(); });
+    router_.setHandler(CmdTileVertical, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdTileHorizontal, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdArrangeIcons, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdRepeat, [] {});
+    registerHelpCommands();
+    registerDrawingCommands();
+    frame_->actions().refreshEnabled();
+}
+
+void CPlandraxApp::registerDrawingCommands() {
+    router_.setHandler(CmdNew, [this] { addDrawing(newDrawing(host_)); });
+    router_.setHandler(CmdOpen, [this] {
+        if (const auto path = chooseDrawingToOpen(host_)) {
+            openFile(*path);
+        }
+    });
+    router_.setHandler(CmdClose, [this] {
+        if (CChildFrame* child = activeChild()) {
+            child->closeDrawing();
+        }
+    });
+    for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
+        router_.setHandler(command, [this, chooseName] {
+            if (CChildFrame* child = activeChild()) {
+                saveDrawing(child->document(), chooseName);
+                child->updateCaption();
+            }
+        });
+    }
+}
+
+CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
+    // The drawing view comes with the display; until then the window shows an empty sheet.
+    auto* view = new QWidget;
+    view->setAutoFillBackground(true);
+    view->setPalette(QPalette(Qt::white));
+    view->setFocusPolicy(Qt::StrongFocus);
+    auto* child = new CChildFrame(std::move(doc), view);
+    child->setSaveHandler([](CPlandraxDoc& d) { return saveDrawing(d, false); });
+    frame_->mdiArea()->addSubWindow(child);
+    child->showMaximized();
+    view->setFocus();
+    return child;
+}
+
+bool CPlandraxApp::openFile(const std::string& path) {
+    std::unique_ptr<CPlandraxDoc> doc = openDrawing(host_, path);
+    if (!doc) {
+        return false;
+    }
+    addDrawing(std::move(doc));
+    return true;
+}
+
+CChildFrame* CPlandraxApp::activeChild() const {
+    return frame_ ? qobject_cast<CChildFrame*>(frame_->mdiArea()->currentSubWindow()) : nullptr;
+}
+
+bool CPlandraxApp::closeAllDrawings() {
+    for (QMdiSubWindow* window : frame_->mdiArea()->subWindowList()) {
+        auto* child = qobject_cast<CChildFrame*>(window);
+        if (!child) {
+            continue;
+        }
+        CPlandraxDoc& doc = child->document();
+        if (doc.isModified()) {
+            const Answer answer = host_.message(saveChangesQuestion(doc), MessageIcon::Warning,
+                                                MessageButtons::YesNoCancel);
+            if (answer == Answer::Cancel || (answer == Answer::Yes && !saveDrawing(doc, false))) {
+                return false;
+            }
+        }
+        child->closeQuietly();
+    }
+    return true;
+}
+
+void CPlandraxApp::registerHelpCommands() {
+    for (int command : helpCommands()) {
+        router_.setHandler(command,
+                           [this, command] { openHelpDocument(host_, command, helpFolders()); });
+    }
+}
+
+std::vector<std::string> CPlandraxApp::helpFolders() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {QDir::currentPath().toStdString(),
+            QDir::cleanPath(exeDir + "/../share/plandrax/help").toStdString(),
+            QDir::cleanPath(exeDir + "/help").toStdString()};
+}
+
+void CPlandraxApp::toggleGuideWindow() {
+    if (flot_->isVisible()) {
+        flot_->hide();
+    } else {
+        flot_->showAtStart();
+    }
+}
+
+void CPlandraxApp::printerSetup() {
+    QMessageBox::information(frame_.get(), QApplication::applicationName(),
+                             QString::fromUtf8(PrinterSetupMessage),
+                             QMessageBox::Ok | QMessageBox::Cancel);
+    QPrinter printer;
+    QPrintDialog dialog(&printer, frame_.get());
+    dialog.exec();
+}
+
+void CPlandraxApp::onAttributeBoxClosed(int box, const std::string& text) {
+    const AttributeBox* attributes = findAttributeBox(box);
+    const BoxItem* item = attributes ? boxItemForText(*attributes, text) : nullptr;
+    if (!item || !hasActiveDrawing()) {
+        return;
+    }
+    if (item->command != 0) {
+        router_.execute(item->command);
+    } else {
+        router_.dispatch(CmdProperties);
+    }
+    if (CChildFrame* child = activeChild()) {
+        child->widget()->setFocus();
+    }
+}
+
+void CPlandraxApp::onFilesDropped(const std::vector<std::string>& paths) {
+    const DropDecision drop = classifyDrop(paths);
+    switch (drop.action) {
+    case DropAction::None:
+        break;
+    case DropAction::OpenDrawing:
+        openFile(drop.path);
+        break;
+    case DropAction::PlacePart:
+        break;
+    case DropAction::Refuse:
+        host_.tell(unsuitableFileMessage(drop.path));
+        break;
+    }
+}
+
+std::string CPlandraxApp::activePath() const {
+    CChildFrame* child = activeChild();
+    return child ? child->document().path : std::string();
+}
+
+bool CPlandraxApp::hasActiveDrawing() const {
+    return activeChild() != nullptr;
+}
+
+} // namespace plandrax

@@ -1,0 +1,66 @@
+// The application object: start-up in its fixed order, the application's own commands, the
+// attribute boxes' close-up and dropped files, and the write-back at exit.
+#pragma once
+
+#include "shell/command_router.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+namespace plandrax {
+
+class CChildFrame;
+class CMainFrame;
+class CPlandraxDoc;
+class Flot;
+class QtHost;
+
+class CPlandraxApp {
+public:
+    explicit CPlandraxApp(QtHost& host);
+    ~CPlandraxApp();
+
+    // Start-up; false ends the program. `args` are the command-line arguments after the
+    // program name.
+    bool initInstance(const QStringList& args);
+    // Writes the folder paths back.
+    void exitInstance();
+
+    CMainFrame* mainFrame() const { return frame_.get(); }
+    Flot* guideWindow() const { return flot_; }
+    CommandRouter& router() { return router_; }
+
+    // The folders searched for the help documents, the working directory first.
+    static std::vector<std::string> helpFolders();
+
+    // A box's list was closed on the item `text`.
+    void onAttributeBoxClosed(int box, const std::string& text);
+    // Files were dropped on the main window.
+    void onFilesDropped(const std::vector<std::string>& paths);
+
+    // Shows a drawing in a new maximised window.
+    CChildFrame* addDrawing(std::unique_ptr<CPlandraxDoc> doc);
+    // Opens a drawing file in a new window; false (the user told) when it cannot.
+    bool openFile(const std::string& path);
+    CChildFrame* activeChild() const;
+
+private:
+    void registerCommands();
+    void registerDrawingCommands();
+    bool closeAllDrawings();
+    void registerHelpCommands();
+    void toggleGuideWindow();
+    void printerSetup();
+    std::string activePath() const;
+    bool hasActiveDrawing() const;
+
+    QtHost& host_;
+    CommandRouter router_;
+    std::unique_ptr<CMainFrame> frame_;
+    Flot* flot_ = nullptr;
+};
+
+} // namespace plandrax

@@ -1,0 +1,113 @@
+// Start-up recovery of autosave backups.
+#include "files/backup_recovery.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t MaxBackups = 100;
+constexpr std::string_view BackupSuffix = ".plc~~";
+
+// The backups of `folder` in name order; beyond 100 the last entry is taken by each further
+// file, so the list keeps the first 99 and the last one.
+std::vector<std::string> findBackups(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > BackupSuffix.size() && name.ends_with(BackupSuffix) &&
+            entry.is_regular_file(ec)) {
+            names.push_back(entry.path().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    if (names.size() > MaxBackups) {
+        names[MaxBackups - 1] = names.back();
+        names.resize(MaxBackups);
+    }
+    return names;
+}
+
+void replaceDrawingWithBackup(const std::string& backup, const std::string& drawing) {
+    // Renaming over the drawing replaces it in one step, so a failure leaves both files.
+    std::error_code ec;
+    fs::rename(backup, drawing, ec);
+}
+
+void removeQuietly(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+void askAboutNewerBackup(Host& host, const std::string& backup, const std::string& drawing) {
+    const std::string question =
+        drawing + " は更新日が新しいバックアップがあります。\n\nバックアップファイルの更新日" +
+        formatFileTime(backup) + "\n　　当該ファイルの更新日 " + formatFileTime(drawing) +
+        "\n\n新しいバックアップファイルを正規なファイルにしますか？";
+    if (host.ask(question)) {
+        replaceDrawingWithBackup(backup, drawing);
+    } else {
+        removeQuietly(backup);
+    }
+}
+
+void askAboutOlderBackup(Host& host, const std::string& backup, const std::string& drawing) {
+    const std::string question = drawing + " のバックアップファイル " + backup +
+                                 " を削除していいですか？\n当該(" + drawing +
+                                 ")ファイルは残します。";
+    if (host.ask(question)) {
+        removeQuietly(backup);
+    }
+}
+
+void recoverBackup(Host& host, const std::string& backup) {
+    const std::string drawing = backup.substr(0, backup.size() - 2);
+    std::error_code ec;
+    const auto drawingTime = fs::last_write_time(drawing, ec);
+    if (ec) {
+        return; // no drawing: the backup is left alone
+    }
+    const auto backupTime = fs::last_write_time(backup, ec);
+    if (ec) {
+        return;
+    }
+    if (backupTime > drawingTime) {
+        askAboutNewerBackup(host, backup, drawing);
+    } else {
+        askAboutOlderBackup(host, backup, drawing);
+    }
+}
+
+} // namespace
+
+void recoverBackups(Host& host, const std::string& folder) {
+    const std::vector<std::string> backups = findBackups(folder);
+    for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
+        recoverBackup(host, *it);
+    }
+}
+
+std::string formatFileTime(const std::string& path) {
+    std::error_code ec;
+    const auto fileTime = fs::last_write_time(path, ec);
+    if (ec) {
+        return {};
+    }
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(fileTime));
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+} // namespace plandrax

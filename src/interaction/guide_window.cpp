@@ -1,0 +1,25 @@
+// What the floating guide window shows.
+#include "interaction/guide_window.h"
+
+namespace plandrax {
+
+std::string guideTextCopy;
+std::string refModeLabelCopy;
+
+GuideWindowUpdate GuideWindowModel::tick(const std::string& guideText,
+                                         const std::string& refModeLabel) {
+    GuideWindowUpdate update;
+    if (guideText != shownGuide_) {
+        shownGuide_ = guideText;
+        update.guideText = guideText;
+    }
+    if (refModeLabel != shownLabel_) {
+        shownLabel_ = refModeLabel;
+        if (refModeLabel == "on" || refModeLabel == "off") {
+            update.refEditMode = refModeLabel == "on";
+        }
+    }
+    return update;
+}
+
+} // namespace plandrax

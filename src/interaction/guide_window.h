@@ -1,0 +1,33 @@
+// What the floating guide window shows: the active drawing's guide text and whether the
+// reference-line edit mode is on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plandrax {
+
+// The main frame's copies of the active drawing's guide text (UTF-8) and reference-line mode
+// label ("on" or "off"), handed over every 100 ms.
+extern std::string guideTextCopy;
+extern std::string refModeLabelCopy;
+
+inline constexpr const char* GuideStartText = "さぁ、初めましょう";
+inline constexpr const char* RefModeReleaseText = "基準線編集モード解除→";
+
+struct GuideWindowUpdate {
+    std::optional<std::string> guideText; // a changed guide text to show
+    std::optional<bool> refEditMode;      // a changed mode: show or hide the release prompt
+};
+
+// Compares the copies with what was shown last and tells what changed.
+class GuideWindowModel {
+public:
+    GuideWindowUpdate tick(const std::string& guideText, const std::string& refModeLabel);
+
+private:
+    std::string shownGuide_;
+    std::string shownLabel_;
+};
+
+} // namespace plandrax

@@ -1,0 +1,50 @@
+// Runs commands by number, with the bookkeeping for repeating the last one.
+#pragma once
+
+#include "platform/host.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace plandrax {
+
+class CommandRouter {
+public:
+    using Handler = std::function<void()>;
+
+    // `activePath` gives the path name of the active drawing (empty without one).
+    CommandRouter(Host& host, std::function<std::string()> activePath)
+        : host_(host), activePath_(std::move(activePath)) {}
+
+    // A command without a handler is not built yet: its menu item and button stay greyed.
+    void setHandler(int command, Handler handler);
+    bool hasHandler(int command) const { return handlers_.contains(command); }
+
+    // A command chosen by the user (menu, key, button): "コマンド再" runs the last command
+    // again; other commands are remembered as the last one (except the attribute boxes, which
+    // record the command of their item); saving under a ".dxf" name warns first.
+    void execute(int command);
+
+    // Runs a command's handler without any bookkeeping; false when it has none.
+    bool dispatch(int command);
+
+    int lastCommand() const { return lastCommand_; }
+    bool repeating() const { return repeating_; }
+
+private:
+    void warnOfDxfName();
+
+    Host& host_;
+    std::function<std::string()> activePath_;
+    std::map<int, Handler> handlers_;
+    int lastCommand_ = 0;
+    bool repeating_ = false;
+};
+
+// The warning shown before a drawing with a ".dxf" name is saved.
+inline constexpr const char* DxfNameWarning =
+    "ファイル名がＤＸＦファイルになっています。気を付けてください。\nＤＸＦファイルのまま保存し"
+    "ても様々な制約で現状復帰しなくなります。";
+
+} // namespace plandrax

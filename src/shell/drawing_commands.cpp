@@ -1,0 +1,53 @@
+// The drawing commands of the application.
+#include "shell/drawing_commands.h"
+
+#include "files/document_io.h"
+#include "shell/folder_paths.h"
+
+namespace plandrax {
+
+std::optional<std::string> chooseDrawingToOpen(Host& host) {
+    FileDialogOptions options;
+    options.filter = "plc files (*.plc)|*.plc|DXF files (*.dxf)|*.dxf|All files (*.*)|*.*|";
+    options.folder = savePath;
+    options.defaultExtension = "plc";
+    return host.chooseOpenFile(options);
+}
+
+std::unique_ptr<CPlandraxDoc> newDrawing(Host& host) {
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    doc->newDrawing();
+    return doc;
+}
+
+std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path) {
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    if (!openDocument(*doc, path)) {
+        host.tell(CannotOpenMessage, MessageIcon::Stop);
+        return nullptr;
+    }
+    return doc;
+}
+
+bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {
+    std::string path = doc.path;
+    if (path.empty() || chooseName) {
+        FileDialogOptions options;
+        options.filter = "plc files (*.plc)|*.plc|All files (*.*)|*.*|";
+        options.folder = savePath;
+        options.defaultExtension = "plc";
+        options.initialName = doc.title;
+        const auto chosen = doc.host.chooseSaveFile(options);
+        if (!chosen) {
+            return false;
+        }
+        path = *chosen;
+    }
+    return saveDocument(doc, path);
+}
+
+std::string saveChangesQuestion(const CPlandraxDoc& doc) {
+    return doc.title + " への変更を保存しますか?";
+}
+
+} // namespace plandrax

@@ -1,0 +1,34 @@
+// The drawing commands of the application: new, open, save and save as.
+#pragma once
+
+#include "model/document.h"
+#include "platform/host.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plandrax {
+
+// Told when a chosen or named drawing could not be opened.
+inline constexpr const char* CannotOpenMessage =
+    "ファイルが開けません。\n他のアプリで開いていませんか？";
+
+// The open dialog's choice: a .plc or .dxf file in `savePath`; nothing on cancel.
+std::optional<std::string> chooseDrawingToOpen(Host& host);
+
+// A new, untitled drawing.
+std::unique_ptr<CPlandraxDoc> newDrawing(Host& host);
+
+// The drawing read from `path`; nothing, the user told, when it cannot be read.
+std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path);
+
+// Saves under the drawing's path, or under a chosen name when it has none or `chooseName` is
+// set. False when nothing was saved (cancelled or failed).
+bool saveDrawing(CPlandraxDoc& doc, bool chooseName);
+
+// The question asked for each modified drawing when the main window closes; Cancel keeps
+// the program running.
+std::string saveChangesQuestion(const CPlandraxDoc& doc);
+
+} // namespace plandrax

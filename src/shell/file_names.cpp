@@ -1,0 +1,29 @@
+// Small rules on file names that the shell's commands share.
+#include "shell/file_names.h"
+
+#include <algorithm>
+
+namespace plandrax {
+namespace {
+
+std::string upperAscii(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return upper;
+}
+
+} // namespace
+
+std::string upperExtension(std::string_view path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos ? std::string() : upperAscii(name.substr(dot + 1));
+}
+
+bool hasDxfSuffix(std::string_view path) {
+    return path.size() >= 4 && upperAscii(path.substr(path.size() - 4)) == ".DXF";
+}
+
+} // namespace plandrax

@@ -1,0 +1,562 @@
+// Widget tests of the application shell: menus, keys, toolbar, boxes, status bar, guide
+// window, dropped files and start-up.
+#include "app/child_frame.h"
+#include "app/command_actions.h"
+#include "app/main_frame.h"
+#include "app/plandrax_app.h"
+#include "files/document_io.h"
+#include "interaction/qt/flot.h"
+#include "model/settings.h"
+#include "platform/qt/qt_host.h"
+#include "res/command_table.h"
+#include "shell/drawing_commands.h"
+#include "shell/folder_paths.h"
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <QWidgetAction>
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Qt host with its boxes, settings and desktop calls recorded instead.
+class RecordingHost : public QtHost {
+public:
+    std::vector<std::string> messages;
+    std::deque<Answer> answers;
+    std::map<std::string, std::string> settings;
+    std::vector<std::string> opened;
+
+    Answer message(const std::string& text, MessageIcon, MessageButtons buttons) override {
+        messages.push_back(text);
+        if (buttons == MessageButtons::Ok || answers.empty()) {
+            return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
+        }
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    bool openWithAssociatedProgram(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    std::optional<std::string> readSetting(const std::string& name) override {
+        auto it = settings.find(name);
+        return it == settings.end() ? std::nullopt : std::optional(it->second);
+    }
+    void writeSetting(const std::string& name, const std::string& value) override {
+        settings[name] = value;
+    }
+};
+
+struct ShellTest : ::testing::Test {
+    fs::path folder = fs::temp_directory_path() /
+                      ("plandrax_shell_" + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    RecordingHost host;
+    std::unique_ptr<CPlandraxApp> app;
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        host.settings["savepath"] = folder.string();
+        host.settings["bhinpath"] = (folder / "parts").string();
+    }
+    void start() {
+        app = std::make_unique<CPlandraxApp>(host);
+        ASSERT_TRUE(app->initInstance({}));
+    }
+    void TearDown() override {
+        app.reset();
+        fs::remove_all(folder);
+    }
+    CMainFrame& frame() { return *app->mainFrame(); }
+    QAction* action(int command) { return frame().actions().action(command); }
+};
+
+void writeFile(const fs::path& path, const std::string& content, std::chrono::seconds age) {
+    std::ofstream(path, std::ios::binary) << content;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A menu as lines "label" and, for a submenu's items, "submenu>label"; separators left out.
+void listMenu(const QMenu* menu, const QString& prefix, QStringList& lines) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            continue;
+        }
+        if (a->menu()) {
+            lines << prefix + a->text();
+            listMenu(a->menu(), prefix + a->text() + ">", lines);
+        } else {
+            lines << prefix + a->text();
+        }
+    }
+}
+
+QStringList expand(const QString& submenu, const QStringList& items) {
+    QStringList lines{submenu};
+    for (const QString& item : items) {
+        lines << submenu + ">" + item;
+    }
+    return lines;
+}
+
+const QStringList LineSizes = {"0.1mm (細線)", "0.3mm (標準)", "0.5mm (太線)", "1.0mm (極太)",
+                               "任意"};
+const QStringList LineTypes = {"実線", "破線　　　－－－", "点線　　　・・・・・・",
+                               "一点鎖線　－・－", "二点鎖線　－・・－"};
+const QStringList TextHeights = {"1.8mm (6point)", "2.0mm", "2.2mm",        "2.5mm",
+                                 "2.8mm",          "3.0mm", "3.2mm (標準)", "4.0mm (12point)",
+                                 "5.0mm",          "10mm",  "任意"};
+const QStringList WidthRatios = {"0.5　(縦長)", "0.6", "0.7", "0.8　(標準)", "0.9",
+                                 "1.0",         "1.2", "1.5", "2.0　(横長)", "任意"};
+const QStringList Chamfers = {"2mm", "3mm", "4mm", "5mm", "6mm", "7mm", "8mm", "10mm", "任意"};
+
+QStringList expectedShapeMenu() {
+    QStringList lines = expand("線サイズ", LineSizes) + expand("線種", LineTypes) +
+                        expand("文字高さ", TextHeights + QStringList{"＋－キーを使う"}) +
+                        expand("文字縦横比", WidthRatios + QStringList{"＋－キーを使う"}) +
+                        expand("文字基準", {"左", "中央", "右"}) +
+                        expand("回転", {"左へ 90 度\tF5", "逆さま 180 度", "右へ 90 度", "任意",
+                                        "＋－キーを使う", "文字はそのまま\tF6"}) +
+                        expand("裏返し", {"裏返し(上下)", "裏返し(左右)", "裏返しコピー(上下)",
+                                          "裏返しコピー(左右)"}) +
+                        expand("矢印", {"先端X1,Y1　on/off", "先端X2,Y2　on/off"});
+    lines << "面取り";
+    for (const QString& line :
+         expand("角面", Chamfers) + expand("丸面", Chamfers) + QStringList{"直結　(繋)\tF8"}) {
+        lines << "面取り>" + line;
+    }
+    lines << "ハッチング"
+          << "雲形定規\tF11";
+    lines += expand("切断/切り抜き",
+                    {"切断", "切り抜き\tF7", "切断(最終確認付き)", "切り抜き(最終確認付き)"});
+    lines += expand("拡大縮小", {"1/10", "1/5", "1/3", "1/2", "x 2", "x 3", "x 5", "x 10", "任意",
+                                 "＋－キーを使う"});
+    return lines;
+}
+
+QStringList expectedSettingsMenu() {
+    return QStringList{"用紙の設定"} +
+           expand("クリッピング", {"0.1mm (最小)", "0.5mm", "1.0mm", "2.0mm (標準)", "10mm"}) +
+           expand("線サイズ", LineSizes) + expand("線種", LineTypes) +
+           expand("文字高さ", TextHeights) + expand("文字縦横比", WidthRatios) +
+           expand("文字基準", {"左", "中央", "右"}) +
+           expand("文字角度", {"0 °", "90°", "180°", "270°", "任意角"}) +
+           QStringList{"文字フォント"};
+}
+
+TEST_F(ShellTest, MenuBarHoldsEveryQuotedLabelInOrder) {
+    start();
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"ファイル(&F)",
+         {"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "閉じる(&C)", "上書き保存(&S)\tCtrl+S",
+          "名前を付けて保存(&A)...", "DXFファイル出力", "印刷(&P)...\tCtrl+P", "印刷プレビュー(&V)",
+          "プリンターの設定(&R)...", "最近使ったファイル", "アプリケーションの終了(&X)"}},
+        {"編集(&E)",
+         {"元に戻す(&U)\tCtrl+Z", "やり直す\tCtrl+Y", "切り取り(&T)\tCtrl+X", "コピー(&C)\tCtrl+C",
+          "貼り付け(&P)\tCtrl+V", "削除\tDEL", "コマンド再\tF4", "確定\tCR", "プロパティ\tCtrl+L",
+          "移動量数値入力", "すべて選択\tCtrl+A"}},
+        {"挿入(&I)",
+         {"横線　　－", "縦線　　Ｉ", "BOX　　□", "円　　　〇", "円弧　　）", "文字　　abc",
+          "寸法線　|←→|", "波線　　～", "部品呼び出し"}},
+        {"加工", expectedShapeMenu()},
+        {"ツール",
+         {"グループ化", "グループ解除", "部品メニュー", "一括文字修正", "重複チェック等\tF10",
+          "選択図形一覧\tF9", "基準線編集\tCtrl+B", "文字検索\tCtrl+F", "概算面積"}},
+        {"設定", expectedSettingsMenu()},
+        {"表示(&V)",
+         {"ツール バー(&T)", "ステータス バー(&S)", "全紙面", "表示　＋\tCtrl+＋",
+          "表示　－\tCtrl+－", "表示 100%", "表示 200%", "基準線", "方眼紙(2mm)", "背景画像"}},
+        {"ウィンドウ(&W)",
+         {"新しいウィンドウを開く(&N)", "重ねて表示(&C)", "縦に並べて表示(&T)", "横に並べて表示",
+          "アイコンの整列(&A)"}},
+        {"ヘルプ(&H)",
+         {"Plandraxについて(&A)...", "１．概要", "２．図形の移動", "３．図形の変形", "４．矢印付加",
+          "５．面取り", "６．切り抜き", "７．寸法線", "８．回転、裏返し", "９．部品", "10．基準線",
+          "11．iniﾌｧｲﾙ", "ヘルプ窓"}},
+    };
+    const QList<QAction*> tops = frame().menuBar()->actions();
+    ASSERT_EQ(tops.size(), qsizetype(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(tops[i]->text(), expected[i].first);
+        QStringList lines;
+        listMenu(tops[i]->menu(), QString(), lines);
+        EXPECT_EQ(lines, expected[i].second) << expected[i].first.toStdString();
+    }
+}
+
+TEST_F(ShellTest, AcceleratorsReachTheirCommands) {
+    start();
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), 57600},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), 57643},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), 57643},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), 57644},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), 57635},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), 57635},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), 57634},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), 57634},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), 57637},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 57637},
+        {QKeySequence(Qt::CTRL | Qt::Key_A), 57642},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), 32808},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), 32950},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), 32961},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), 32899},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
+         32874},
+        {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
+         32873},
+        {QKeySequence(Qt::Key_F2), 32926},
+        {QKeySequence(Qt::Key_F3), 32987},
+        {QKeySequence(Qt::Key_F4), 57640},
+        {QKeySequence(Qt::Key_F5), 32827},
+        {QKeySequence(Qt::Key_F6), 32830},
+        {QKeySequence(Qt::Key_F7), 32868},
+        {QKeySequence(Qt::Key_F8), 32858},
+        {QKeySequence(Qt::Key_F9), 32888},
+        {QKeySequence(Qt::Key_F10), 32907},
+        {QKeySequence(Qt::Key_F11), 32967},
+    };
+    for (const auto& [sequence, command] : keys) {
+        EXPECT_TRUE(action(command)->shortcuts().contains(sequence))
+            << sequence.toString().toStdString() << " " << command;
+    }
+    EXPECT_TRUE(action(32791)->shortcuts().isEmpty()); // CR and DEL belong to the view
+    EXPECT_TRUE(action(57632)->shortcuts().isEmpty());
+}
+
+// A toolbar position as "sep", "box<N>" or the command number.
+QString describe(QToolBar* bar, QAction* a) {
+    if (a->isSeparator()) {
+        return QStringLiteral("sep");
+    }
+    if (auto* widgetAction = qobject_cast<QWidgetAction*>(a)) {
+        return bar->widgetForAction(widgetAction)->objectName();
+    }
+    return QString::number(a->data().toInt());
+}
+
+TEST_F(ShellTest, ToolbarButtonsInOrder) {
+    start();
+    const QStringList expected = {
+        "57600", "57601",    "57603",    "sep",      "57635",    "57634",    "57637",   "sep",
+        "57607", "sep",      "32775",    "32776",    "32773",    "32777",    "32774",   "32778",
+        "32826", "32886",    "sep",      "32784",    "32781",    "32782",    "32783",   "32869",
+        "sep",   "32825",    "32790",    "33023",    "32839",    "32838",    "32858",   "32868",
+        "sep",   "box32910", "box32911", "box32912", "box32913", "box32914", "box32915"};
+    QStringList actual;
+    for (QAction* a : frame().toolBar()->actions()) {
+        actual << describe(frame().toolBar(), a);
+    }
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(frame().toolBar()->iconSize(), QSize(16, 15));
+    EXPECT_FALSE(action(32775)->icon().isNull());
+    EXPECT_FALSE(action(32775)->icon().pixmap(16, 15).isNull());
+    EXPECT_EQ(action(32775)->toolTip(), QStringLiteral("横線を右に配置"));
+    EXPECT_EQ(action(32775)->statusTip(), QStringLiteral("横線を挿入"));
+}
+
+TEST_F(ShellTest, AttributeBoxesHoldTheirItems) {
+    start();
+    const std::pair<int, QStringList> boxes[] = {
+        {32910, {"線幅0.1mm", "線幅0.3mm", "線幅0.5mm", "線幅1.0mm", "線幅***"}},
+        {32911, {"実線", "破線", "点線", "一点鎖線", "二点鎖線", "線種***"}},
+        {32912,
+         {"字高1.8mm", "字高2.0mm", "字高2.2mm", "字高2.5mm", "字高2.8mm", "字高3.0mm", "字高3.2mm",
+          "字高4.0mm", "字高5.0mm", "字高10mm", "字高***"}},
+        {32913,
+         {"字比0.5", "字比0.6", "字比0.7", "字比0.8", "字比0.9", "字比1.0", "字比1.2", "字比1.5",
+          "字比2.0", "字比***"}},
+        {32914, {"字基左", "字基中央", "字基右", "字基***"}},
+        {32915, {"字角 0°", "字角90°", "字角180°", "字角270°", "字角***"}},
+    };
+    for (const auto& [command, items] : boxes) {
+        QComboBox* box = frame().attributeBox(command);
+        ASSERT_NE(box, nullptr) << command;
+        QStringList actual;
+        for (int i = 0; i < box->count(); ++i) {
+            actual << box->itemText(i);
+        }
+        EXPECT_EQ(actual, items) << command;
+    }
+    EXPECT_EQ(frame().attributeBox(32910)->width(), 80);
+    EXPECT_EQ(frame().attributeBox(32911)->width(), 72);
+}
+
+TEST_F(ShellTest, StatusPanesStartWithTheirTextsAndFollowPendingValues) {
+    start();
+    EXPECT_EQ(frame().countPane()->text(), QStringLiteral("＊＊＊＊＊＊＊＊"));
+    EXPECT_EQ(frame().zoomPane()->text(), QStringLiteral("＊＊＊＊＊＊＊＊"));
+    QStringList texts;
+    for (QLabel* label : frame().statusBar()->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const char* text : {"準備完了", "CAP", "NUM", "SCRL"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    }
+    frame().refreshStatus();
+    EXPECT_EQ(frame().zoomPane()->text(), QStringLiteral("＊＊＊＊＊＊＊＊"));
+    int painted = 40;
+    int selected = 3;
+    frame().setCountSource([&]() -> int& { return painted; }, [&] { return selected; });
+    Settings[SetPendingMagnification] = 250;
+    Settings[104] = 2;
+    Settings[108] = 25;
+    frame().refreshStatus();
+    EXPECT_EQ(frame().countPane()->text(), QStringLiteral("選択数:3"));
+    EXPECT_EQ(frame().zoomPane()->text(), QStringLiteral("表示倍率:250 %"));
+    EXPECT_EQ(frame().attributeBox(32910)->currentText(), QStringLiteral("線幅***"));
+    EXPECT_EQ(frame().attributeBox(32912)->currentText(), QStringLiteral("字高2.5mm"));
+}
+
+TEST_F(ShellTest, CommandsNotBuiltYetAreGreyed) {
+    start();
+    for (int command : {32775, 32792, 32907, 57632}) {
+        EXPECT_FALSE(action(command)->isEnabled()) << command;
+    }
+    for (int command : {57664, 57606, 33004, 32875, 57665, 59392, 59393}) {
+        EXPECT_TRUE(action(command)->isEnabled()) << command;
+    }
+}
+
+TEST_F(ShellTest, HelpCommandsOpenTheirDocuments) {
+    start();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(PLANDRAX_SOURCE_DIR "/src/res/help"));
+    action(32876)->trigger();
+    QDir::setCurrent(previous);
+    ASSERT_EQ(host.opened.size(), 1u);
+    EXPECT_TRUE(host.opened[0].ends_with("ヘルプ２.rtf"));
+    EXPECT_TRUE(fs::exists(host.opened[0]));
+}
+
+TEST_F(ShellTest, GuideWindowStartsAt20_120AndToggles) {
+    start();
+    Flot* flot = app->guideWindow();
+    ASSERT_NE(flot, nullptr);
+    EXPECT_TRUE(flot->isVisible());
+    EXPECT_EQ(flot->size(), QSize(200, 130));
+    EXPECT_EQ(flot->pos(), frame().geometry().topLeft() + QPoint(20, 120));
+    EXPECT_TRUE(action(33004)->isChecked());
+    action(33004)->trigger();
+    EXPECT_FALSE(flot->isVisible());
+    EXPECT_FALSE(action(33004)->isChecked());
+    action(33004)->trigger();
+    EXPECT_TRUE(flot->isVisible());
+    flot->closeToMainWindow();
+    EXPECT_FALSE(flot->isVisible());
+}
+
+TEST_F(ShellTest, GuideWindowShowsGuideTextAndReleaseButton) {
+    start();
+    Flot* flot = app->guideWindow();
+    EXPECT_EQ(flot->guideLabel()->text(), QStringLiteral("さぁ、初めましょう"));
+    guideTextCopy = "文字を置きました。";
+    refModeLabelCopy = "on";
+    flot->refresh();
+    EXPECT_EQ(flot->guideLabel()->text(), QStringLiteral("文字を置きました。"));
+    EXPECT_EQ(flot->modeLabel()->text(), QStringLiteral("基準線編集モード解除→"));
+    EXPECT_FALSE(flot->releaseButton()->isHidden());
+    refModeLabelCopy = "off";
+    flot->refresh();
+    EXPECT_TRUE(flot->modeLabel()->text().isEmpty());
+    EXPECT_TRUE(flot->releaseButton()->isHidden());
+    guideTextCopy.clear();
+    refModeLabelCopy.clear();
+}
+
+TEST_F(ShellTest, KeyLocksBecomeLockedModifiers) {
+    start();
+    Flot* flot = app->guideWindow();
+    flot->shiftLock()->click();
+    EXPECT_EQ(host.lockedModifiers(), Qt::ShiftModifier);
+    EXPECT_TRUE(host.isShiftHeld());
+    flot->ctrlLock()->click();
+    EXPECT_EQ(host.lockedModifiers(), Qt::ShiftModifier | Qt::ControlModifier);
+    flot->shiftLock()->click();
+    EXPECT_EQ(host.lockedModifiers(), Qt::ControlModifier);
+    app.reset(); // closing the program lets the keys go
+    EXPECT_EQ(host.lockedModifiers(), Qt::KeyboardModifiers());
+}
+
+void drop(QWidget* target, const QStringList& paths) {
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(p);
+    }
+    mime->setUrls(urls);
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent event(QPointF(50, 50), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    delete mime;
+}
+
+TEST_F(ShellTest, DroppedUnsuitableFileIsNamed) {
+    start();
+    const QString text = QString::fromStdString((folder / "notes.txt").string());
+    drop(&frame(), {text, QString::fromStdString((folder / "a.plc").string())});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "このファイルは不適合です。\n\n" + text.toStdString());
+}
+
+TEST_F(ShellTest, AttributeBoxRunsItsItemsCommandOnlyWithADrawing) {
+    start();
+    app->activeChild()->closeQuietly();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app->onAttributeBoxClosed(32910, "線幅0.5mm");
+    EXPECT_EQ(app->router().lastCommand(), 0);
+    app->addDrawing(newDrawing(host));
+    app->onAttributeBoxClosed(32910, "線幅0.5mm");
+    EXPECT_EQ(app->router().lastCommand(), 32794);
+    app->onAttributeBoxClosed(32910, "線幅***"); // the properties are no attribute command
+    EXPECT_EQ(app->router().lastCommand(), 32794);
+}
+
+TEST_F(ShellTest, StartsWithANewMaximisedDrawing) {
+    start();
+    CChildFrame* child = app->activeChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("無題1"));
+    EXPECT_EQ(Settings[SetUntitledCounter], 2);
+}
+
+TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
+    start();
+    CChildFrame* child = app->activeChild();
+    QPointer<CChildFrame> guard(child);
+    child->document().setModified();
+    host.answers = {Answer::No};
+    EXPECT_FALSE(child->close());
+    EXPECT_TRUE(child->windowTitle().isEmpty());
+    EXPECT_TRUE(host.messages.empty());
+    QTest::qWait(700); // the half-second tick
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "\n保存しますか？");
+    QApplication::processEvents();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(frame().mdiArea()->subWindowList().isEmpty());
+}
+
+// A real drawing file with one line, written by the program's own save.
+std::string savedDrawing(RecordingHost& host, const fs::path& path) {
+    setDefaults();
+    auto doc = newDrawing(host);
+    Figure line;
+    line.kind = KindLine;
+    line.x1 = 100;
+    line.y1 = 200;
+    line.x2 = 900;
+    line.y2 = 200;
+    line.lineWidth = 3;
+    line.lineType = 1;
+    doc->selection[0] = line;
+    doc->selectionCount = 1;
+    EXPECT_TRUE(saveDocument(*doc, path.string()));
+    return readFile(path);
+}
+
+TEST_F(ShellTest, FileOnTheCommandLineIsOpenedAndSavedBack) {
+    const fs::path path = folder / "plan.plc";
+    const std::string bytes = savedDrawing(host, path);
+    app = std::make_unique<CPlandraxApp>(host);
+    ASSERT_TRUE(app->initInstance({QString::fromStdString(path.string())}));
+    CChildFrame* child = app->activeChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("plan.plc"));
+    EXPECT_EQ(child->document().figureCount, 1);
+    fs::remove(path);
+    action(57603)->trigger();
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
+    start();
+    const fs::path path = folder / "dropped.plc";
+    savedDrawing(host, path);
+    drop(&frame(), {QString::fromStdString(path.string())});
+    ASSERT_NE(app->activeChild(), nullptr);
+    EXPECT_EQ(app->activeChild()->document().path, path.string());
+    EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 2);
+    drop(&frame(), {QString::fromStdString((folder / "gone.dxf").string())});
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), CannotOpenMessage);
+}
+
+TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
+    start();
+    CPlandraxDoc& doc = app->activeChild()->document();
+    doc.path = (folder / "plan.DXF").string();
+    action(57603)->trigger();
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.front(), DxfNameWarning);
+    EXPECT_TRUE(fs::exists(folder / "plan.DXF"));
+}
+
+TEST_F(ShellTest, StartUpOffersTheNewerBackupOfTheSaveFolder) {
+    using namespace std::chrono_literals;
+    writeFile(folder / "a.plc", "old", 600s);
+    writeFile(folder / "a.plc~~", "new", 60s);
+    writeFile(folder / "b.plc", "kept", 60s);
+    writeFile(folder / "b.plc~~", "stale", 600s);
+    host.answers = {Answer::Yes, Answer::No}; // b's question comes first
+    start();
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_NE(host.messages[0].find("b.plc のバックアップファイル "), std::string::npos);
+    EXPECT_NE(host.messages[1].find("a.plc は更新日が新しいバックアップがあります。"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "b.plc~~")); // Yes: the older backup is deleted
+    EXPECT_EQ(readFile(folder / "b.plc"), "kept");
+    EXPECT_FALSE(fs::exists(folder / "a.plc~~")); // No: the newer backup is deleted
+    EXPECT_EQ(readFile(folder / "a.plc"), "old");
+}
+
+TEST_F(ShellTest, FolderPathsAreReadAtStartAndWrittenAtExit) {
+    start();
+    EXPECT_EQ(savePath, folder.string());
+    EXPECT_EQ(partsPath, (folder / "parts").string());
+    partsPath = "/somewhere/parts";
+    app->exitInstance();
+    EXPECT_EQ(host.settings["bhinpath"], "/somewhere/parts");
+    EXPECT_EQ(host.settings["savepath"], folder.string());
+}
+
+} // namespace
+} // namespace plandrax

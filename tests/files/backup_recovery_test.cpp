@@ -1,0 +1,125 @@
+// Tests of the start-up recovery of autosave backups, on real files.
+#include "files/backup_recovery.h"
+#include "platform/scripted_host.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct BackupRecoveryTest : ::testing::Test {
+    ScriptedHost host;
+    fs::path folder = fs::temp_directory_path() /
+                      ("plandrax_backup_" + std::to_string(::getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string write(const std::string& name, const std::string& content,
+                      std::chrono::seconds age) {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << content;
+        fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+        return path.string();
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+};
+
+TEST_F(BackupRecoveryTest, NewerBackupReplacesTheDrawingOnYes) {
+    const std::string drawing = write("a.plc", "old", 600s);
+    const std::string backup = write("a.plc~~", "new", 60s);
+    host.answers = {Answer::Yes};
+    recoverBackups(host, folder.string());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(
+        host.messages[0].text.starts_with(drawing + " は更新日が新しいバックアップがあります。"));
+    EXPECT_TRUE(host.messages[0].text.ends_with(
+        "\n\n新しいバックアップファイルを正規なファイルにしますか？"));
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(read(drawing), "new");
+    EXPECT_FALSE(fs::exists(backup));
+}
+
+TEST_F(BackupRecoveryTest, NewerBackupIsDeletedOnNo) {
+    const std::string drawing = write("a.plc", "old", 600s);
+    const std::string backup = write("a.plc~~", "new", 60s);
+    host.answers = {Answer::No};
+    recoverBackups(host, folder.string());
+    EXPECT_EQ(read(drawing), "old");
+    EXPECT_FALSE(fs::exists(backup));
+}
+
+TEST_F(BackupRecoveryTest, QuestionShowsBothTimes) {
+    const std::string drawing = write("a.plc", "old", 3600s);
+    const std::string backup = write("a.plc~~", "new", 60s);
+    const std::string backupTime = formatFileTime(backup);
+    const std::string drawingTime = formatFileTime(drawing);
+    host.answers = {Answer::No};
+    recoverBackups(host, folder.string());
+    EXPECT_EQ(host.messages.at(0).text,
+              drawing +
+                  " は更新日が新しいバックアップがあります。\n\nバックアップファイルの更新日" +
+                  backupTime + "\n　　当該ファイルの更新日 " + drawingTime +
+                  "\n\n新しいバックアップファイルを正規なファイルにしますか？");
+    EXPECT_EQ(backupTime.size(), 19u); // YYYY-MM-DD HH:MM:SS
+}
+
+TEST_F(BackupRecoveryTest, OlderBackupMayBeDeleted) {
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        host.messages.clear();
+        const std::string drawing = write("b.plc", "drawing", 60s);
+        const std::string backup = write("b.plc~~", "backup", 600s);
+        host.answers = {answer};
+        recoverBackups(host, folder.string());
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, drawing + " のバックアップファイル " + backup +
+                                             " を削除していいですか？\n当該(" + drawing +
+                                             ")ファイルは残します。");
+        EXPECT_EQ(read(drawing), "drawing");
+        EXPECT_EQ(fs::exists(backup), answer == Answer::No);
+    }
+}
+
+TEST_F(BackupRecoveryTest, BackupWithoutDrawingAndOtherFilesAreLeftAlone) {
+    const std::string lonely = write("gone.plc~~", "x", 60s);
+    const std::string other = write("c.dxf~~", "x", 60s);
+    write("c.dxf", "x", 600s);
+    recoverBackups(host, folder.string());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(fs::exists(lonely));
+    EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(BackupRecoveryTest, VisitsFromTheLastFoundToTheFirst) {
+    const std::string a = write("a.plc", "x", 60s);
+    write("a.plc~~", "x", 600s);
+    const std::string b = write("b.plc", "x", 60s);
+    write("b.plc~~", "x", 600s);
+    recoverBackups(host, folder.string());
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].text.starts_with(b));
+    EXPECT_TRUE(host.messages[1].text.starts_with(a));
+}
+
+TEST_F(BackupRecoveryTest, MissingFolderAsksNothing) {
+    recoverBackups(host, (folder / "none").string());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+} // namespace
+} // namespace plandrax

@@ -1,0 +1,30 @@
+// Tests of what the floating guide window shows.
+#include "interaction/guide_window.h"
+
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+TEST(GuideWindow, ReportsOnlyChanges) {
+    GuideWindowModel model;
+    GuideWindowUpdate u = model.tick("文字を置きました。", "off");
+    EXPECT_EQ(u.guideText, "文字を置きました。");
+    EXPECT_EQ(u.refEditMode, false);
+    u = model.tick("文字を置きました。", "off");
+    EXPECT_FALSE(u.guideText.has_value());
+    EXPECT_FALSE(u.refEditMode.has_value());
+    u = model.tick("文字を置きました。", "on");
+    EXPECT_FALSE(u.guideText.has_value());
+    EXPECT_EQ(u.refEditMode, true);
+}
+
+TEST(GuideWindow, NoDrawingChangesNothing) {
+    GuideWindowModel model;
+    const GuideWindowUpdate u = model.tick("", "");
+    EXPECT_FALSE(u.guideText.has_value());
+    EXPECT_FALSE(u.refEditMode.has_value());
+}
+
+} // namespace
+} // namespace plandrax

@@ -1,0 +1,91 @@
+// Tests of the help commands, their documents and the program's folder paths.
+#include "platform/scripted_host.h"
+#include "shell/folder_paths.h"
+#include "shell/help_documents.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path HelpSource = fs::path(PLANDRAX_SOURCE_DIR) / "src/res/help";
+
+TEST(HelpDocuments, ElevenCommandsWithFullWidthNames) {
+    const std::vector<int> commands = helpCommands();
+    ASSERT_EQ(commands.size(), 11u);
+    EXPECT_EQ(helpDocumentName(32875), "ヘルプ１.rtf");
+    EXPECT_EQ(helpDocumentName(32885), "ヘルプ１０.rtf");
+    EXPECT_EQ(helpDocumentName(32960), "ヘルプ１１.rtf");
+    EXPECT_EQ(helpDocumentName(57664), "");
+}
+
+TEST(HelpDocuments, EachIsRealRtf) {
+    for (int command : helpCommands()) {
+        const fs::path path = HelpSource / std::string(helpDocumentName(command));
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_TRUE(text.starts_with("{\\rtf1")) << path;
+        EXPECT_NE(text.find("\\fcharset128"), std::string::npos) << path;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '{'),
+                  std::count(text.begin(), text.end(), '}'))
+            << path;
+        EXPECT_GT(text.size(), 500u) << path;
+    }
+}
+
+struct HelpOpenTest : ::testing::Test {
+    ScriptedHost host;
+    fs::path empty = fs::temp_directory_path() /
+                     ("plandrax_help_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(empty); }
+    void TearDown() override { fs::remove_all(empty); }
+};
+
+TEST_F(HelpOpenTest, OpensTheFirstFoldersCopy) {
+    openHelpDocument(host, 32877, {empty.string(), HelpSource.string()});
+    ASSERT_EQ(host.openedDocuments.size(), 1u);
+    EXPECT_EQ(host.openedDocuments[0], (HelpSource / "ヘルプ３.rtf").string());
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(HelpOpenTest, NamesTheFileWhenNoProgramOpensIt) {
+    host.canOpenDocuments = false;
+    openHelpDocument(host, 32960, {HelpSource.string()});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("ヘルプ１１.rtf"), std::string::npos);
+}
+
+TEST_F(HelpOpenTest, NamesTheFileWhenItIsMissing) {
+    openHelpDocument(host, 32875, {empty.string()});
+    EXPECT_TRUE(host.openedDocuments.empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("ヘルプ１.rtf"), std::string::npos);
+}
+
+TEST(FolderPaths, DefaultsAndStoredValues) {
+    ScriptedHost host;
+    readFolderPaths(host, "/home/u/Desktop", "/home/u");
+    EXPECT_EQ(savePath, "/home/u/Desktop");
+    EXPECT_EQ(partsPath, "/home/u/Plandrax部品");
+    readFolderPaths(host, "", "/home/u");
+    EXPECT_EQ(savePath, "/home/u");
+    host.settings = {{"savepath", "/data/plans"}, {"bhinpath", "/data/parts"}};
+    readFolderPaths(host, "/home/u/Desktop", "/home/u");
+    EXPECT_EQ(savePath, "/data/plans");
+    EXPECT_EQ(partsPath, "/data/parts");
+    savePath = "/elsewhere";
+    writeFolderPaths(host);
+    EXPECT_EQ(host.settings["savepath"], "/elsewhere");
+    EXPECT_EQ(host.settings["bhinpath"], "/data/parts");
+}
+
+} // namespace
+} // namespace plandrax
