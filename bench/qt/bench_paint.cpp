@@ -56,7 +56,8 @@ Figure mixedFigure(std::mt19937& random, int32_t i) {
     }
     if (f.kind == KindText) {
         f.pattern = 1;
-        f.text = "\x90\x7d\x96\xca\x82\xcc\x95\xb6\x8e\x9a No." + std::to_string(i); // 図面の文字
+        f.text = "\x90\x7d\x96\xca\x82\xcc\x95\xb6\x8e\x9a No."; // 図面の文字
+        f.text += std::to_string(i);
     }
     return f;
 }
