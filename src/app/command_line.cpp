@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/export_dxf_command.h"
+#include "app/export_image_command.h"
 #include "app/info_command.h"
 
 namespace plandrax {
@@ -20,7 +21,9 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
         out << "Usage: plandrax [FILE]\n"
                "       plandrax --version\n"
                "       plandrax --info FILE\n"
-               "       plandrax --export-dxf IN OUT\n";
+               "       plandrax --export-dxf IN OUT\n"
+               "       plandrax --export-png IN OUT [--dpi N]\n"
+               "       plandrax --export-pdf IN OUT\n";
         return 0;
     }
     if (option == "--info") {
@@ -36,6 +39,12 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
             return 2;
         }
         return runExportDxfCommand(args[1], args[2], err);
+    }
+    if (option == "--export-png") {
+        return runExportPngCommand(args, err);
+    }
+    if (option == "--export-pdf") {
+        return runExportPdfCommand(args, err);
     }
     if (option.starts_with("--")) {
         err << "plandrax: unknown option " << option << "\n";

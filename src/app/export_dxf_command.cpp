@@ -2,7 +2,6 @@
 #include "app/export_dxf_command.h"
 
 #include "app/headless_document.h"
-#include "files/safe_save.h"
 
 namespace plandrax {
 
@@ -11,11 +10,7 @@ int runExportDxfCommand(const std::string& in, const std::string& out, std::ostr
     if (!opened->result) {
         return 1;
     }
-    if (const auto error = safeSave(out, writeDrawing(*opened->doc, ".DXF"))) {
-        err << "plandrax: " << *error << "\n";
-        return 1;
-    }
-    return 0;
+    return writeHeadlessOutput(out, writeDrawing(*opened->doc, ".DXF"), err) ? 0 : 1;
 }
 
 } // namespace plandrax

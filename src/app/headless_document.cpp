@@ -2,6 +2,7 @@
 #include "app/headless_document.h"
 
 #include "files/document_io.h"
+#include "files/safe_save.h"
 #include "model/settings.h"
 
 namespace plandrax {
@@ -16,6 +17,14 @@ std::unique_ptr<HeadlessDocument> openHeadless(const std::string& path, std::ost
         err << "plandrax: " << message << "\n";
     }
     return opened;
+}
+
+bool writeHeadlessOutput(const std::string& path, std::string_view bytes, std::ostream& err) {
+    if (const auto failure = safeSave(path, bytes)) {
+        err << "plandrax: " << *failure << "\n";
+        return false;
+    }
+    return true;
 }
 
 } // namespace plandrax

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace plandrax {
 
@@ -21,5 +22,9 @@ struct HeadlessDocument {
 // Reads the settings and opens `path` as the program opens drawings; the messages of the
 // reading go to `err`.
 std::unique_ptr<HeadlessDocument> openHeadless(const std::string& path, std::ostream& err);
+
+// Writes the output of a headless command through the safe save; false, with the failure on
+// `err`, when it could not.
+bool writeHeadlessOutput(const std::string& path, std::string_view bytes, std::ostream& err);
 
 } // namespace plandrax

@@ -1,6 +1,7 @@
 // The drawing document: figure and group tables, the selection, sheet and attributes.
 #pragma once
 
+#include "display/cover_map.h"
 #include "model/figure.h"
 #include "model/journal_file.h"
 #include "model/settings.h"
@@ -147,6 +148,10 @@ public:
     int32_t placeY = 0;
     int32_t plusMinusMode = 0;
     int32_t viewReady = 0;
+    // Set while the mouse button is held after a press in the drawing.
+    int32_t buttonDown = 0;
+    // Rebuilt by every paint of a view; read by hit tests and key-point snapping.
+    CoverMap coverMap;
 
     // ---- Transfer scratch ----
     std::array<int32_t, PLOTMAX> slotRemap{};

@@ -1,0 +1,184 @@
+// The headless "--export-png" and "--export-pdf" commands: a drawing as a picture or a page.
+#include "app/export_image_command.h"
+
+#include "app/headless_document.h"
+#include "display/plandrax_view.h"
+#include "display/qt/text_font_resolver.h"
+#include "files/safe_save.h"
+#include "platform/qt/painter_surface.h"
+#include "platform/scripted_host.h"
+#include "platform/user_folders.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace plandrax {
+
+namespace {
+
+constexpr int defaultDpi = 96;
+constexpr int maxDpi = 1200;
+
+// A display-less Qt for the painting; the offscreen platform unless one is asked for.
+std::unique_ptr<QGuiApplication> startHeadlessQt() {
+    if (QGuiApplication::instance()) {
+        return nullptr;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "plandrax";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// A display-less Qt and the drawing to export, read as the program opens drawings.
+struct ExportSession {
+    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<HeadlessDocument> opened;
+};
+
+// Starts the session with the drawing of `path`; false (err told) when it cannot be read.
+bool openForExport(ExportSession& session, const std::string& path, std::ostream& err) {
+    session.app = startHeadlessQt();
+    installFaceSubstitutions();
+    session.opened = openHeadless(path, err);
+    if (!session.opened->result) {
+        return false;
+    }
+    session.opened->doc->viewReady = 1;
+    return true;
+}
+
+std::optional<int> parseDpi(const std::vector<std::string>& args, std::ostream& err) {
+    if (args.size() == 3) {
+        return defaultDpi;
+    }
+    if (args.size() == 5 && args[3] == "--dpi") {
+        char* end = nullptr;
+        const long dpi = std::strtol(args[4].c_str(), &end, 10);
+        if (*end == '\0' && dpi >= 1 && dpi <= maxDpi) {
+            return int(dpi);
+        }
+        err << "plandrax: --dpi takes a whole number from 1 to " << maxDpi << "\n";
+        return std::nullopt;
+    }
+    err << "Usage: plandrax --export-png IN OUT [--dpi N]\n";
+    return std::nullopt;
+}
+
+QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
+    const double pixelsPerUnit = dpi / 254.0;
+    const int width = int(std::ceil(doc.sheetWidth * pixelsPerUnit)) + 1;
+    const int height = int(std::ceil(doc.sheetHeight * pixelsPerUnit)) + 1;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    doc.zoom = std::max(1, int(std::lround(25400.0 / dpi)));
+    doc.originX = 0;
+    doc.originY = 0;
+    QPainter painter(&image);
+    PainterSurface surface(painter, width, height);
+    surface.setFixedScale(pixelsPerUnit);
+    CPlandraxView view(doc, host);
+    view.OnDraw(surface);
+    return image;
+}
+
+QPageSize pageSizeOf(int32_t paperKind) {
+    switch (paperKind / 2) {
+    case 1:
+        return QPageSize(QPageSize::A3);
+    case 2:
+        return QPageSize(QPageSize::A2);
+    default:
+        return QPageSize(QPageSize::A4);
+    }
+}
+
+// Prints the drawing into a PDF file at `pdfPath`; false when the page could not be started.
+bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, const QString& pdfPath) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    printer.setFullPage(true);
+    const bool landscape = doc.paperKind % 2 == 0;
+    printer.setPageLayout(QPageLayout(pageSizeOf(doc.paperKind),
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+    printer.setDocName(QStringLiteral("Plandrax"));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return false;
+    }
+    PainterSurface surface =
+        PainterSurface::printer(painter, printer.width(), printer.height(), printer.resolution());
+    CPlandraxView view(doc, host);
+    view.OnDraw(surface);
+    return painter.end();
+}
+
+} // namespace
+
+int runExportPngCommand(const std::vector<std::string>& args, std::ostream& err) {
+    const auto dpi = parseDpi(args, err);
+    if (!dpi) {
+        return 2;
+    }
+    ExportSession session;
+    if (!openForExport(session, args[1], err)) {
+        return 1;
+    }
+    const QImage image = paintSheetImage(*session.opened->doc, session.opened->host, *dpi);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        err << "plandrax: the picture could not be encoded\n";
+        return 1;
+    }
+    return writeHeadlessOutput(args[2], {bytes.constData(), size_t(bytes.size())}, err) ? 0 : 1;
+}
+
+int runExportPdfCommand(const std::vector<std::string>& args, std::ostream& err) {
+    if (args.size() != 3) {
+        err << "Usage: plandrax --export-pdf IN OUT\n";
+        return 2;
+    }
+    ExportSession session;
+    if (!openForExport(session, args[1], err)) {
+        return 1;
+    }
+    const auto folder = privateTempFolder();
+    if (!folder) {
+        err << "plandrax: the folder " << privateTempFolderPath() << " cannot be used\n";
+        return 1;
+    }
+    const std::string scratch = *folder + "/export-" + std::to_string(::getpid()) + ".pdf";
+    const bool printed =
+        printToPdf(*session.opened->doc, session.opened->host, QString::fromStdString(scratch));
+    std::string error;
+    const auto bytes = printed ? readWholeFile(scratch, error) : std::nullopt;
+    std::remove(scratch.c_str());
+    if (!bytes) {
+        err << "plandrax: the PDF page could not be made" << (error.empty() ? "" : ": " + error)
+            << "\n";
+        return 1;
+    }
+    return writeHeadlessOutput(args[2], *bytes, err) ? 0 : 1;
+}
+
+} // namespace plandrax

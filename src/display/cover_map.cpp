@@ -1,0 +1,224 @@
+// The coverage map: clearing, the cell step with its crossing and contact-run rules.
+#include "display/cover_map.h"
+
+#include "display/line_geometry.h"
+#include "model/figure_codec.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sys/mman.h>
+
+namespace plandrax {
+
+namespace {
+
+constexpr size_t cellCount = size_t(CoverMapSide) * CoverMapSide;
+
+bool isStraight(int32_t kind) {
+    return kind == KindLine || kind == KindLwPolyline;
+}
+
+struct Segments {
+    std::array<std::array<Point, 2>, 4> sides;
+    int32_t count = 0;
+};
+
+Segments segmentsOf(const Figure& f) {
+    const Point p1{f.x1, f.y1}, p2{f.x2, f.y2}, p3{f.x3, f.y3}, p4{f.x4, f.y4};
+    if (f.kind == KindLine) {
+        return {{{{p1, p2}}}, 1};
+    }
+    return {{{{p1, p2}, {p2, p3}, {p3, p4}, {p4, p1}}}, 4};
+}
+
+bool withinOneCell(Point i, int32_t x, int32_t y) {
+    return std::llabs(int64_t(i.x) - x) + std::llabs(int64_t(i.y) - y) < 2;
+}
+
+int16_t countDown(int16_t v) {
+    return v == INT16_MIN ? v : int16_t(v - 1);
+}
+
+// The entry of an empty cell: the slot, or a crossing key point when the step was diagonal
+// and the two cells beside the diagonal hold the same outline or key point.
+uint16_t emptyCellEntry(CoverMap& map, int32_t slot, int32_t x, int32_t y) {
+    const bool diagonal = map.lastX >= 0 && map.lastX != x && map.lastY != y;
+    if (diagonal) {
+        const uint16_t beside1 = map.cell(x, map.lastY);
+        const uint16_t beside2 = map.cell(map.lastX, y);
+        if (beside1 == beside2 && beside1 < 0x8000) {
+            return uint16_t(slot + CoverKeyPoint);
+        }
+    }
+    return uint16_t(slot);
+}
+
+// Whether two decoded figures have crossing segments within one cell of (x, y).
+bool segmentsCrossNear(const Figure& a, const Figure& b, int32_t x, int32_t y) {
+    if (!isStraight(a.kind) || !isStraight(b.kind)) {
+        return false;
+    }
+    const Segments sa = segmentsOf(a);
+    const Segments sb = segmentsOf(b);
+    for (int32_t i = 0; i < sa.count; ++i) {
+        for (int32_t j = 0; j < sb.count; ++j) {
+            const auto& u = sa.sides[size_t(i)];
+            const auto& v = sb.sides[size_t(j)];
+            const Point crossing =
+                i == 0 && j == 0 ? intersectLines(a, b) : lineIntersection(u[0], u[1], v[0], v[1]);
+            if (withinOneCell(crossing, x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const Figure* decodedSlot(CoverMap& map, FigureTexts texts, size_t which, int32_t slot) {
+    if (slot < 0 || slot >= int32_t(texts.size())) {
+        return nullptr;
+    }
+    CoverMap::DecodedSlot& entry = map.decoded[which];
+    if (entry.slot != slot) {
+        entry.kind = decodeFigure(texts[size_t(slot)], entry.figure);
+        entry.slot = slot;
+    }
+    return &entry.figure;
+}
+
+// False only when the stored text surely names neither a LINE nor an LWPOLYLINE, so that
+// the crossing test decodes no figure that cannot cross.
+bool mayBeStraight(std::string_view text) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos ||
+        text.substr(0, end).find_first_not_of(" 0") != std::string_view::npos) {
+        return true;
+    }
+    return text.substr(end + 1).starts_with("L");
+}
+
+bool crossesHere(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
+                 int32_t y) {
+    if (!isStraight(map.tracedKind) || held >= texts.size() || !mayBeStraight(texts[held])) {
+        return false;
+    }
+    const Figure* traced = decodedSlot(map, texts, 0, slot);
+    const Figure* other = decodedSlot(map, texts, 1, held);
+    return traced && other && segmentsCrossNear(*traced, *other, x, y);
+}
+
+void noteContact(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
+                 int32_t y) {
+    if (crossesHere(map, texts, slot, held, x, y)) {
+        map.cell(x, y) |= CoverKeyPoint;
+        map.midpointAllowed = false;
+    }
+    if (map.contactGap < 0) {
+        map.firstContact = {x, y};
+    }
+    map.contactCountdown = 0;
+    map.contactGap = 20;
+}
+
+void advanceContactRun(CoverMap& map, int32_t x, int32_t y) {
+    const int16_t read = map.contactCountdown;
+    map.contactCountdown = countDown(read);
+    if (read == 0) {
+        map.latestContact = {x, y};
+    } else if (read == -19) {
+        if (map.midpointAllowed) {
+            const int32_t mx = (map.firstContact.x + map.latestContact.x) / 2;
+            const int32_t my = (map.firstContact.y + map.latestContact.y) / 2;
+            if (map.insideSheet(mx, my)) {
+                map.cell(mx, my) |= CoverKeyPoint;
+            }
+        }
+        map.midpointAllowed = true;
+    }
+    map.contactGap = countDown(map.contactGap);
+    map.lastX = x;
+    map.lastY = y;
+}
+
+// Large pages: a trace steps across columns 11880 bytes apart, which with small pages costs
+// a translation miss at nearly every cell.
+constexpr size_t largePage = size_t(2) << 20;
+constexpr size_t cellBytes = (cellCount * sizeof(uint16_t) + largePage - 1) / largePage * largePage;
+
+uint16_t* allocateCells() {
+    void* memory = std::aligned_alloc(largePage, cellBytes);
+    if (!memory) {
+        throw std::bad_alloc();
+    }
+    ::madvise(memory, cellBytes, MADV_HUGEPAGE);
+    // Every cell starts empty, so that cells outside any sheet never read as figures.
+    std::memset(memory, 0xFF, cellBytes);
+    return static_cast<uint16_t*>(memory);
+}
+
+} // namespace
+
+void CoverMap::FreeCells::operator()(uint16_t* cells) const {
+    std::free(cells);
+}
+
+uint16_t CoverMap::at(int32_t x, int32_t y) const {
+    if (!cells || x < 0 || y < 0 || x >= CoverMapSide || y >= CoverMapSide) {
+        return CoverEmpty;
+    }
+    return cells[size_t(x) * CoverMapSide + size_t(y)];
+}
+
+void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
+    if (!map.cells) {
+        map.cells.reset(allocateCells());
+    }
+    map.sheetWidth = std::clamp(sheetWidth, 0, CoverMapSide);
+    map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
+    const int32_t width = std::max(map.sheetWidth, map.clearedWidth_);
+    const int32_t height = std::max(map.sheetHeight, map.clearedHeight_);
+    for (int32_t x = 0; x < width; ++x) {
+        std::memset(&map.cell(x, 0), 0xFF, size_t(height) * sizeof(uint16_t)); // 0xFFFF cells
+    }
+    map.clearedWidth_ = map.sheetWidth;
+    map.clearedHeight_ = map.sheetHeight;
+    if (map.insideSheet(0, 0)) {
+        map.cell(0, 0) = CoverKeyPoint;
+    }
+    map.contactCountdown = INT16_MIN;
+    map.contactGap = INT16_MIN;
+    map.firstContact = {};
+    map.latestContact = {};
+    map.midpointAllowed = true;
+    map.decoded = {};
+}
+
+bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int32_t x, int32_t y) {
+    const auto count = int32_t(texts.size());
+    if (tracedSlot < 0 || otherSlot < 0 || tracedSlot >= count || otherSlot >= count) {
+        return false;
+    }
+    Figure a, b;
+    decodeFigure(texts[size_t(tracedSlot)], a);
+    decodeFigure(texts[size_t(otherSlot)], b);
+    return segmentsCrossNear(a, b, x, y);
+}
+
+void plotCell(CoverMap& map, FigureTexts texts, int32_t slot, int32_t x, int32_t y) {
+    if (!map.insideSheet(x, y)) {
+        return;
+    }
+    ++map.paintedCells;
+    uint16_t& cell = map.cell(x, y);
+    if (cell == CoverEmpty) {
+        cell = emptyCellEntry(map, slot, x, y);
+    } else if ((cell & 0xC000) == 0 && (cell & CoverSlotBits) != slot) {
+        noteContact(map, texts, slot, cell, x, y);
+    }
+    advanceContactRun(map, x, y);
+}
+
+} // namespace plandrax

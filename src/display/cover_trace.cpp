@@ -1,0 +1,264 @@
+// Tracing figures into the coverage map: lines, circles and ellipses, wave lines, texts.
+#include "display/cover_map.h"
+#include "display/painter_geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace plandrax {
+
+namespace {
+
+void markKeyPoint(CoverMap& map, int32_t x, int32_t y) {
+    if (map.insideSheet(x, y)) {
+        map.cell(x, y) = CoverKeyPoint;
+    }
+}
+
+void startTrace(CoverMap& map) {
+    map.paintedCells = 0;
+}
+
+// The cells from a to b along the faster-changing axis, the far end left out.
+void traceLineCells(CoverMap& map, FigureTexts texts, int32_t slot, Point a, Point b) {
+    const bool alongX = std::abs(b.y - a.y) < std::abs(b.x - a.x);
+    if (alongX ? a.x > b.x : a.y > b.y) {
+        std::swap(a, b);
+    }
+    const int32_t span = alongX ? b.x - a.x : b.y - a.y;
+    const int32_t change = alongX ? b.y - a.y : b.x - a.x;
+    for (int32_t k = 0; k < span; ++k) {
+        const int32_t across = int32_t(int64_t(k) * change / span);
+        if (alongX) {
+            plotCell(map, texts, slot, a.x + k, a.y + across);
+        } else {
+            plotCell(map, texts, slot, a.x + across, a.y + k);
+        }
+    }
+}
+
+// Walks an ellipse counter-clockwise, one 8-connected cell per step. In each of the four
+// regions (right, top, left, bottom) it steps along one axis and computes the other
+// coordinate; when that would jump by more than a cell it moves on to the next region.
+class EllipseWalker {
+public:
+    EllipseWalker(double cx, double cy, double a, double b, Point start, int region)
+        : cx_(cx), cy_(cy), a_(a), b_(b), at_(start), region_(region) {}
+
+    // The next cell, or false when no region can step (a degenerate ellipse).
+    bool step(Point& next) {
+        for (int tries = 0; tries < 4; ++tries) {
+            if (tryRegion(next)) {
+                at_ = next;
+                return true;
+            }
+            region_ = (region_ + 1) % 4;
+        }
+        return false;
+    }
+
+private:
+    double cx_, cy_, a_, b_;
+    Point at_;
+    int region_; // 0 right, 1 top, 2 left, 3 bottom
+
+    // The distance from the centre along one axis for an offset along the other; negative
+    // outside the ellipse.
+    static double across(double offset, double along, double acrossAxis) {
+        if (along <= 0) {
+            return offset == 0 ? acrossAxis : -1;
+        }
+        const double q = 1 - (offset / along) * (offset / along);
+        return q < 0 ? -1 : acrossAxis * std::sqrt(q);
+    }
+
+    bool tryRegion(Point& next) {
+        const int32_t side = region_ == 0 || region_ == 1 ? 1 : -1;
+        if (region_ % 2 == 0) {
+            next.y = region_ == 0 ? at_.y + 1 : at_.y - 1;
+            const double d = across(next.y - cy_, b_, a_);
+            if (d < 0) {
+                return false;
+            }
+            next.x = int32_t(std::lround(cx_ + side * d));
+            return std::abs(next.x - at_.x) <= 1;
+        }
+        next.x = region_ == 1 ? at_.x - 1 : at_.x + 1;
+        const double d = across(next.x - cx_, a_, b_);
+        if (d < 0) {
+            return false;
+        }
+        next.y = int32_t(std::lround(cy_ + side * d));
+        return std::abs(next.y - at_.y) <= 1;
+    }
+};
+
+// The region an arc starts in, from its start parameter angle.
+int regionOf(double w) {
+    constexpr double q = std::numbers::pi / 4;
+    if (w < q || w >= 7 * q) {
+        return 0;
+    }
+    return w < 3 * q ? 1 : w < 5 * q ? 2 : 3;
+}
+
+void traceCircle(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
+    const int32_t cx = (a[0] + a[2]) / 2;
+    const int32_t cy = (a[1] + a[3]) / 2;
+    const int32_t r = std::abs(a[2] - a[0]) / 2;
+    startTrace(map);
+    markKeyPoint(map, cx, cy);
+    markKeyPoint(map, cx - r, cy);
+    markKeyPoint(map, cx + r, cy);
+    markKeyPoint(map, cx, cy - r);
+    markKeyPoint(map, cx, cy + r);
+    if (r == 0) {
+        return;
+    }
+    const Point leftmost{cx - r, cy};
+    EllipseWalker walker(cx, cy, r, r, leftmost, 2);
+    Point cell;
+    for (int32_t steps = 0; steps < 100000 && walker.step(cell); ++steps) {
+        plotCell(map, texts, slot, cell.x, cell.y);
+        if (cell == leftmost) {
+            break;
+        }
+    }
+}
+
+int64_t distanceSquared(Point p, Point q) {
+    const int64_t dx = p.x - q.x;
+    const int64_t dy = p.y - q.y;
+    return dx * dx + dy * dy;
+}
+
+void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
+    const double width = a[2] - a[0];
+    const double height = a[3] - a[1];
+    const double cx = (a[0] + a[2]) / 2.0;
+    const double cy = (a[1] + a[3]) / 2.0;
+    const double toRadians = std::numbers::pi / 1800;
+    const double ws = ellipseParamAngle(a[4] * toRadians, width / 2, height / 2);
+    const double we = ellipseParamAngle(a[5] * toRadians, width / 2, height / 2);
+    auto pointAt = [&](double w) {
+        return Point{roundHalfAway(std::cos(w) * width / 2 + cx),
+                     roundHalfAway(std::sin(w) * height / 2 + cy)};
+    };
+    const Point start = pointAt(ws);
+    const Point end = pointAt(we);
+    startTrace(map);
+    markKeyPoint(map, start.x, start.y);
+    markKeyPoint(map, end.x, end.y);
+    EllipseWalker walker(cx, cy, std::abs(width / 2), std::abs(height / 2), start, regionOf(ws));
+    bool near = false;
+    int64_t previous = distanceSquared(start, end);
+    Point cell;
+    for (int32_t steps = 1; steps <= 100000 && walker.step(cell); ++steps) {
+        plotCell(map, texts, slot, cell.x, cell.y);
+        const int64_t distance = distanceSquared(cell, end);
+        if ((cell == end && steps >= 10) || (near && distance > previous)) {
+            break;
+        }
+        // Closeness counts only once the walk has left the start, which may be the end.
+        near = near || (distance < 4 && steps >= 10);
+        previous = distance;
+    }
+}
+
+// Samples the cubic Bezier along its dominant axis, one sample per integer step.
+void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
+    std::array<double, 4> xs{double(a[0]), double(a[2]), double(a[4]), double(a[6])};
+    std::array<double, 4> ys{double(a[1]), double(a[3]), double(a[5]), double(a[7])};
+    startTrace(map);
+    markKeyPoint(map, a[0], a[1]);
+    markKeyPoint(map, a[6], a[7]);
+    const bool alongX = std::abs(a[7] - a[1]) < std::abs(a[6] - a[0]);
+    std::array<double, 4>& axis = alongX ? xs : ys;
+    if (axis[0] > axis[3]) {
+        std::reverse(xs.begin(), xs.end());
+        std::reverse(ys.begin(), ys.end());
+    }
+    const int32_t from = int32_t(axis[0]);
+    const int32_t to = int32_t(axis[3]);
+    for (int32_t i = from; i < to; ++i) {
+        const double t = double(i - from) / double(to - from);
+        const double u = 1 - t;
+        auto bezier = [&](const std::array<double, 4>& p) {
+            return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] +
+                   t * t * t * p[3];
+        };
+        plotCell(map, texts, slot, roundHalfAway(bezier(xs)), roundHalfAway(bezier(ys)));
+    }
+}
+
+void tracePolyline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> points,
+                   bool closed) {
+    startTrace(map);
+    const size_t sides = closed ? points.size() : points.size() - 1;
+    for (size_t i = 0; i < sides; ++i) {
+        traceLineCells(map, texts, slot, points[i], points[(i + 1) % points.size()]);
+    }
+    for (const Point p : points) {
+        markKeyPoint(map, p.x, p.y);
+    }
+}
+
+} // namespace
+
+void traceFigure(CoverMap& map, FigureTexts texts, int32_t slot, int32_t kind,
+                 std::span<const int32_t, 8> a) {
+    map.lastX = -1;
+    map.lastY = -1;
+    map.midpointAllowed = true;
+    map.tracedKind = kind;
+    switch (kind) {
+    case KindLine: {
+        const std::array<Point, 2> ends{{{a[0], a[1]}, {a[2], a[3]}}};
+        tracePolyline(map, texts, slot, ends, false);
+        break;
+    }
+    case KindLwPolyline: {
+        const std::array<Point, 4> corners{
+            {{a[0], a[1]}, {a[2], a[3]}, {a[4], a[5]}, {a[6], a[7]}}};
+        tracePolyline(map, texts, slot, corners, true);
+        break;
+    }
+    case KindCircle:
+        traceCircle(map, texts, slot, a);
+        break;
+    case KindArc:
+        traceArc(map, texts, slot, a);
+        break;
+    case KindText:
+        markKeyPoint(map, a[0], a[1]);
+        break;
+    case KindSpline:
+        traceSpline(map, texts, slot, a);
+        break;
+    default:
+        break;
+    }
+}
+
+void traceFigureOf(CoverMap& map, FigureTexts texts, const Figure& f) {
+    std::array<int32_t, 8> a{f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4};
+    if (f.kind == KindCircle) {
+        a = {f.x1 - f.size, f.y1 - f.size, f.x1 + f.size, f.y1 + f.size, 0, 0, 0, 0};
+    } else if (f.kind == KindArc) {
+        const double toTenths = 1800 / std::numbers::pi;
+        a = {2 * f.x1 - f.x2,
+             2 * f.y1 - f.y2,
+             f.x2,
+             f.y2,
+             roundHalfAway(f.angle1 * toTenths),
+             roundHalfAway(f.angle2 * toTenths),
+             0,
+             0};
+    }
+    traceFigure(map, texts, f.slot, f.kind, a);
+}
+
+} // namespace plandrax

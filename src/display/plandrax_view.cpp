@@ -1,0 +1,162 @@
+// The drawing view: surface preparation, the whole paint and its side effects.
+#include "display/plandrax_view.h"
+
+#include "display/cover_map.h"
+#include "model/figure_codec.h"
+#include "model/settings.h"
+
+#include <algorithm>
+
+namespace plandrax {
+
+int32_t paintedCount = 0;
+int32_t selectedCount = 0;
+
+namespace {
+
+// Figures whose first point lies beyond the largest sheet are not drawn.
+constexpr int32_t drawLimit = 5940;
+
+} // namespace
+
+void MarkBox::extend(Point p) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+}
+
+CPlandraxView::CPlandraxView(CPlandraxDoc& d, Host& h, int id) : doc(d), host(h), viewId(id) {
+    handlePoints.fill(NoHandle);
+    Settings[SetSnapStep] = 20;
+}
+
+void CPlandraxView::setPlace(const ViewPlace& place) {
+    doc.zoom = place.zoom;
+    doc.originX = place.originX;
+    doc.originY = place.originY;
+}
+
+void CPlandraxView::prepareSurface(Surface& surface) {
+    options.dashTable = fillDashTable();
+    const Extent client{surface.clientWidth(), surface.clientHeight()};
+    visibleHeight = visibleHeightOf(client.height, doc.zoom);
+    if (surface.isPrinter()) {
+        surface.setPrinterMapping();
+    } else {
+        surface.setScreenMapping(doc.zoom, doc.originX, doc.originY);
+    }
+    scrollBars = scrollBarsOf(place(), {doc.sheetWidth, doc.sheetHeight}, client);
+    handleHalf = handleHalfOf(doc.zoom);
+    options.dimEndDots = doc.dimEndDots;
+    options.dimTextHeight = doc.dimTextHeight;
+    options.selectionColour = uint32_t(doc.selectionColour);
+}
+
+void CPlandraxView::indexSelection() {
+    selectedIndex_.fill(-1);
+    for (int32_t i = 0; i < doc.selectionCount; ++i) {
+        const int32_t slot = doc.selection[size_t(i)].slot;
+        if (slot >= 0 && slot < PLOTMAX) {
+            selectedIndex_[size_t(slot)] = i;
+        }
+    }
+}
+
+void CPlandraxView::OnDraw(Surface& surface) {
+    if (doc.viewReady == 0) {
+        return;
+    }
+    prepareSurface(surface);
+    host.startTimer(viewId, TimerHousekeeping, 500);
+    surface.setMixMode(MixMode::And);
+    clearCoverMap(doc.coverMap, doc.sheetWidth, doc.sheetHeight);
+    options.fontFaces = doc.fontFaces;
+    if (doc.bgShown && paintBackground && !paintBackground(surface)) {
+        host.startTimer(viewId, TimerBackgroundFailed, 1000);
+    }
+    markBox = {};
+    textMarkBox = {};
+    options.scaleDenominator = doc.scaleDenominator;
+    options.refMode = doc.refMode;
+    groupsMetCount_ = 0;
+    indexSelection();
+
+    int32_t visited = 0;
+    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
+        if (doc.slotGroup[size_t(slot)] >= 0) {
+            ++visited;
+            paintSlot(surface, slot);
+        }
+    }
+    if (!options.draftPaint && doc.selectionCount > 0 && !surface.isPrinter()) {
+        paintGroupMarks(surface);
+    }
+    if (!surface.isPrinter()) {
+        paintSheetFrame(surface);
+    }
+    paintedCount = visited;
+    selectedCount = doc.selectionCount;
+    Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
+    keyCrossSize = 0;
+}
+
+void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
+    decodeFigure(doc.figureTexts[size_t(slot)], paintRecord);
+    paintRecord.slot = slot;
+    paintRecord.pinkMask = 0;
+    if (paintRecord.refLine != 0) {
+        if (surface.isPrinter() && !printRefLines) {
+            return;
+        }
+        if (doc.refMode == -1) {
+            return;
+        }
+        if (surface.isPrinter()) {
+            paintRecord.refLine = 0; // printed as an ordinary figure
+        }
+    }
+    const int32_t index = selectedIndex_[size_t(slot)];
+    if (index >= 0) {
+        if (doc.buttonDown == 0) {
+            paintSelected(surface, index);
+        }
+    } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
+        paintFigure(surface, paintRecord, options, false);
+    }
+    CoverMap& map = doc.coverMap;
+    map.paintedCells = 100;
+    traceFigureOf(map, doc.figureTexts, paintRecord);
+    const bool tiny = map.paintedCells > 0 && map.paintedCells < doc.tinyThreshold;
+    doc.tinyFlag[size_t(slot)] = tiny ? 1 : 0;
+}
+
+void CPlandraxView::paintSelected(Surface& surface, int32_t index) {
+    paintRecord = doc.selection[size_t(index)];
+    paintFigure(surface, paintRecord, options, true);
+    if (surface.isPrinter()) {
+        return;
+    }
+    const int32_t group = doc.slotGroup[size_t(paintRecord.slot)];
+    if (group == 0) {
+        paintSelectionMarks(surface);
+    } else {
+        noteGroupMember(group);
+    }
+}
+
+void CPlandraxView::noteGroupMember(int32_t group) {
+    auto met = std::find_if(groupsMet_.begin(), groupsMet_.begin() + groupsMetCount_,
+                            [group](const GroupMarks& g) { return g.group == group; });
+    if (met == groupsMet_.begin() + groupsMetCount_) {
+        // Only the first GroupTableSize groups of one paint get marks.
+        if (groupsMetCount_ == GroupTableSize) {
+            return;
+        }
+        *met = {group, {}, {}};
+        ++groupsMetCount_;
+    }
+    extendGroupBox(met->box, met->textBox);
+}
+
+} // namespace plandrax

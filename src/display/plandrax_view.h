@@ -1,0 +1,97 @@
+// The drawing view: surface preparation, the whole paint and its side effects.
+#pragma once
+
+#include "display/figure_painter.h"
+#include "display/view_geometry.h"
+#include "model/document.h"
+#include "platform/host.h"
+#include "platform/surface.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace plandrax {
+
+// Results the status bar shows: figures processed by the last paint (-1 once shown) and the
+// selection count.
+extern int32_t paintedCount;
+extern int32_t selectedCount;
+
+// The view's timers started by the paint.
+inline constexpr int TimerHousekeeping = 99;
+inline constexpr int TimerBackgroundFailed = 13;
+
+// An extent (minX, minY, maxX, maxY); reset to (9999, 9999, 0, 0).
+struct MarkBox {
+    int32_t minX = 9999;
+    int32_t minY = 9999;
+    int32_t maxX = 0;
+    int32_t maxY = 0;
+
+    void extend(Point p);
+    bool operator==(const MarkBox&) const = default;
+};
+
+// No handle at this entry of handlePoints.
+inline constexpr Point NoHandle{9999, 9999};
+
+class CPlandraxView {
+public:
+    CPlandraxView(CPlandraxDoc& doc, Host& host, int viewId = 0);
+
+    CPlandraxDoc& doc;
+    Host& host;
+    int viewId;
+
+    // Recomputed by every surface preparation.
+    int32_t visibleHeight = 0;
+    int32_t handleHalf = 2;
+    ScrollBarState scrollBars;
+    PainterOptions options;
+    bool printRefLines = false; // reference lines on printouts (paper setup)
+
+    // Left by the last paint.
+    Figure paintRecord;
+    MarkBox markBox;
+    MarkBox textMarkBox;
+    // Entries 0..3 handles by kind, 4 the pivot, 6 and 7 an arc's start and end.
+    std::array<Point, 8> handlePoints;
+    int32_t keyCrossSize = 0;
+
+    // Draws the background image when the document shows one; false when it cannot be loaded.
+    std::function<bool(Surface&)> paintBackground;
+
+    void prepareSurface(Surface& surface);
+    void OnDraw(Surface& surface);
+    // Marks of one selected figure that is in no group (paintRecord).
+    void paintSelectionMarks(Surface& surface);
+    // Adds the key points of paintRecord to a group's boxes.
+    void extendGroupBox(MarkBox& box, MarkBox& textBox) const;
+
+    ViewPlace place() const { return {doc.zoom, doc.originX, doc.originY}; }
+    void setPlace(const ViewPlace& place);
+
+private:
+    // Selection index of each slot during a paint, -1 for unselected slots.
+    std::array<int32_t, PLOTMAX> selectedIndex_;
+
+    struct GroupMarks {
+        int32_t group = 0;
+        MarkBox box;
+        MarkBox textBox;
+    };
+    std::array<GroupMarks, GroupTableSize> groupsMet_;
+    int32_t groupsMetCount_ = 0;
+
+    void indexSelection();
+    void paintSlot(Surface& surface, int32_t slot);
+    void paintSelected(Surface& surface, int32_t index);
+    void noteGroupMember(int32_t group);
+    void paintGroupMarks(Surface& surface);
+    void paintSheetFrame(Surface& surface);
+    void square(Surface& surface, Point centre, Rgb colour);
+    Point storePivot(Point computed);
+};
+
+} // namespace plandrax

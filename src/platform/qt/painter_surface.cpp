@@ -1,0 +1,356 @@
+// The drawing surface over a QPainter: a widget's back buffer, a QImage or a PDF printer.
+#include "platform/qt/painter_surface.h"
+
+#include "display/qt/text_font_resolver.h"
+#include "platform/cp932.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace plandrax {
+
+namespace {
+
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QPointF toQPoint(Point p) {
+    return QPointF(p.x, p.y);
+}
+
+QRectF boxOf(Point a, Point b) {
+    return QRectF(toQPoint(a), toQPoint(b)).normalized();
+}
+
+Qt::BrushStyle toQtBrushStyle(BrushStyle style) {
+    switch (style) {
+    case BrushStyle::Hollow:
+        return Qt::NoBrush;
+    case BrushStyle::Solid:
+        return Qt::SolidPattern;
+    case BrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case BrushStyle::Vertical:
+        return Qt::VerPattern;
+    case BrushStyle::ForwardDiagonal:
+        return Qt::FDiagPattern;
+    case BrushStyle::BackwardDiagonal:
+        return Qt::BDiagPattern;
+    case BrushStyle::Cross:
+        return Qt::CrossPattern;
+    case BrushStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+Qt::PenStyle toQtPenStyle(PenStyle style) {
+    switch (style) {
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+// The parameter angle, in degrees, of the ellipse point in the ray's polar direction.
+double parameterDegrees(const QRectF& box, Point ray) {
+    const QPointF c = box.center();
+    const double polar = std::atan2(ray.y - c.y(), ray.x - c.x());
+    const double w =
+        std::atan2(std::sin(polar) / (box.height() / 2), std::cos(polar) / (box.width() / 2));
+    return w * 180 / std::numbers::pi;
+}
+
+// The arc from the start ray counter-clockwise (y up) to the end ray; QPainterPath counts its
+// angles the other way round in these coordinates.
+QPainterPath arcPath(Point a, Point b, Point startRay, Point endRay, bool chord) {
+    const QRectF box = boxOf(a, b);
+    QPainterPath path;
+    if (box.width() <= 0 || box.height() <= 0 || startRay == endRay) {
+        path.addEllipse(box);
+        return path;
+    }
+    const double start = parameterDegrees(box, startRay);
+    double sweep = parameterDegrees(box, endRay) - start;
+    while (sweep <= 0) {
+        sweep += 360;
+    }
+    path.arcMoveTo(box, -start);
+    path.arcTo(box, -start, -sweep);
+    if (chord) {
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// One tile of a hatch pattern with white gaps.
+QImage hatchTile(const QBrush& pattern) {
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::white);
+    QPainter painter(&tile);
+    painter.fillRect(tile.rect(), pattern);
+    return tile;
+}
+
+} // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, int32_t width, int32_t height)
+    : painter_(painter), width_(width), height_(height) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+PainterSurface PainterSurface::printer(QPainter& painter, int32_t width, int32_t height,
+                                       double dotsPerInch) {
+    PainterSurface surface(painter, width, height);
+    surface.printer_ = true;
+    surface.dotsPerInch_ = dotsPerInch;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    return surface;
+}
+
+void PainterSurface::setMapping(double scale, double dx, double dy) {
+    scale_ = scale;
+    mapping_ = QTransform(scale, 0, 0, -scale, dx, dy);
+    painter_.setTransform(mapping_);
+    setPen(pen_);
+}
+
+void PainterSurface::setScreenMapping(int32_t zoom, int32_t originX, int32_t originY) {
+    const double scale = fixedScale_ ? *fixedScale_ : 100.0 / zoom;
+    setMapping(scale, -originX * scale, height_ + originY * scale);
+}
+
+void PainterSurface::setPrinterMapping() {
+    const double scale = dotsPerInch_ / 254.0;
+    setMapping(scale, 0, height_);
+}
+
+void PainterSurface::setPen(const Pen& pen) {
+    pen_ = pen;
+    const double deviceWidth = pen.width * scale_;
+    // Pens thinner than a pixel draw as one-pixel lines, their dashes scaled to pixels.
+    const bool hairline = deviceWidth < 1.0;
+    qpen_ = QPen(toQColor(pen.colour), hairline ? 0.0 : double(pen.width), toQtPenStyle(pen.style),
+                 Qt::RoundCap, Qt::RoundJoin);
+    qpen_.setCosmetic(hairline);
+    if (pen.style == PenStyle::User && pen.dashCount >= 2) {
+        const double unit = hairline ? 1.0 / scale_ : double(pen.width);
+        QList<qreal> pattern;
+        for (int32_t i = 0; i + 1 < pen.dashCount; i += 2) {
+            pattern << std::max(0.01, pen.dashes[i] / unit)
+                    << std::max(0.01, pen.dashes[i + 1] / unit);
+        }
+        qpen_.setDashPattern(pattern);
+    }
+}
+
+void PainterSurface::setBrush(const Brush& brush) {
+    brush_ = brush;
+}
+
+void PainterSurface::beginStroke() {
+    const bool rasterOps = painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    if (rasterOps && mix_ == MixMode::And) {
+        mode = QPainter::RasterOp_SourceAndDestination;
+    } else if (rasterOps && mix_ == MixMode::Invert) {
+        mode = QPainter::RasterOp_NotDestination;
+    }
+    painter_.setCompositionMode(mode);
+    painter_.setTransform(mapping_);
+}
+
+void PainterSurface::beginFill() {
+    beginStroke();
+    QBrush qbrush(toQColor(brush_.colour), toQtBrushStyle(brush_.style));
+    const bool hatched = brush_.style != BrushStyle::Solid && brush_.style != BrushStyle::Hollow;
+    if (hatched && painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        // Raster operations ignore transparency: give the pattern white gaps, which AND
+        // leaves unchanged.
+        qbrush = QBrush(hatchTile(qbrush));
+    }
+    // Hatch patterns keep the spacing they have on a screen whatever the mapping.
+    const double spacing = printer_ ? dotsPerInch_ / 96.0 : 1.0;
+    qbrush.setTransform(QTransform::fromScale(spacing, spacing) * mapping_.inverted());
+    painter_.setBrush(qbrush);
+    painter_.setPen(Qt::NoPen);
+}
+
+void PainterSurface::beginCopy() {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void PainterSurface::strokePath(const QPainterPath& path) {
+    beginStroke();
+    painter_.setPen(qpen_);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+}
+
+void PainterSurface::fillPath(const QPainterPath& path) {
+    beginFill();
+    painter_.drawPath(path);
+}
+
+void PainterSurface::line(Point a, Point b) {
+    beginStroke();
+    painter_.setPen(qpen_);
+    painter_.drawLine(toQPoint(a), toQPoint(b));
+}
+
+void PainterSurface::polyline(std::span<const Point> points) {
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const Point p : points) {
+        polygon << toQPoint(p);
+    }
+    beginStroke();
+    painter_.setPen(qpen_);
+    painter_.drawPolyline(polygon);
+}
+
+void PainterSurface::rectangle(Point a, Point b) {
+    beginStroke();
+    painter_.setPen(qpen_);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(boxOf(a, b));
+}
+
+void PainterSurface::bezier(Point p1, Point c1, Point c2, Point p2) {
+    QPainterPath path(toQPoint(p1));
+    path.cubicTo(toQPoint(c1), toQPoint(c2), toQPoint(p2));
+    strokePath(path);
+}
+
+void PainterSurface::arc(Point a, Point b, Point startRay, Point endRay) {
+    strokePath(arcPath(a, b, startRay, endRay, false));
+}
+
+void PainterSurface::fillPolygon(std::span<const Point> points) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (size_t i = 0; i < points.size(); ++i) {
+        i == 0 ? path.moveTo(toQPoint(points[i])) : path.lineTo(toQPoint(points[i]));
+    }
+    path.closeSubpath();
+    fillPath(path);
+}
+
+void PainterSurface::fillEllipse(Point a, Point b) {
+    QPainterPath path;
+    path.addEllipse(boxOf(a, b));
+    fillPath(path);
+}
+
+void PainterSurface::fillChord(Point a, Point b, Point startRay, Point endRay) {
+    fillPath(arcPath(a, b, startRay, endRay, true));
+}
+
+void PainterSurface::fillRect(Point a, Point b, Rgb colour) {
+    beginCopy();
+    painter_.setTransform(mapping_);
+    painter_.fillRect(boxOf(a, b), toQColor(colour));
+}
+
+namespace {
+
+// The characters of a CP932 text and the x offset of each along the text, in sheet units.
+struct PlacedText {
+    QString characters;
+    std::vector<double> offsets;
+    double total = 0;
+};
+
+PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> advances) {
+    PlacedText placed;
+    placed.characters = QString::fromStdString(cp932ToUtf8(bytes));
+    double x = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        const bool pair =
+            isCp932LeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size();
+        placed.offsets.push_back(x);
+        for (size_t end = i + (pair ? 2 : 1); i < end; ++i) {
+            x += i < advances.size() ? advances[i] : 0;
+        }
+    }
+    placed.total = x;
+    return placed;
+}
+
+} // namespace
+
+void PainterSurface::text(Point reference, std::string_view text, std::span<const int32_t> advances,
+                          const TextStyle& style) {
+    if (style.height <= 0 || text.empty()) {
+        return;
+    }
+    const QRawFont& font = rawFontFor(style.face, style.height);
+    if (!font.isValid()) {
+        return;
+    }
+    const PlacedText placed = placeCharacters(text, advances);
+    const QList<quint32> glyphs = font.glyphIndexesForString(placed.characters);
+    const qsizetype count = std::min<qsizetype>(glyphs.size(), qsizetype(placed.offsets.size()));
+    // Stretch the glyphs so that a half-width character is the style's average width.
+    const QList<QPointF> natural = font.advancesForGlyphIndexes(font.glyphIndexesForString("0"));
+    const double halfWidth = natural.isEmpty() ? style.height / 2.0 : natural.front().x();
+    const double stretch =
+        style.averageWidth > 0 && halfWidth > 0 ? style.averageWidth / halfWidth : 1.0;
+
+    QList<QPointF> positions;
+    positions.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        positions << QPointF(placed.offsets[size_t(i)] / stretch, font.ascent());
+    }
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs.first(count));
+    run.setPositions(positions);
+
+    beginCopy();
+    QTransform place;
+    place.translate(mapping_.map(toQPoint(reference)).x(), mapping_.map(toQPoint(reference)).y());
+    place.rotate(-(3600 - style.escapement) / 10.0);
+    place.scale(scale_ * stretch, scale_);
+    painter_.setTransform(place);
+    if (style.opaque) {
+        painter_.fillRect(QRectF(0, 0, placed.total / stretch, style.height),
+                          toQColor(style.background));
+    }
+    painter_.setPen(toQColor(style.colour));
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void PainterSurface::image(const RasterImage& image, Point topLeft, Point topRight,
+                           Point bottomLeft) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.argb.size() < size_t(image.width) * size_t(image.height)) {
+        return;
+    }
+    const QImage picture(reinterpret_cast<const uchar*>(image.argb.data()), image.width,
+                         image.height, QImage::Format_ARGB32);
+    const QPointF across = toQPoint(topRight - topLeft) / image.width;
+    const QPointF down = toQPoint(bottomLeft - topLeft) / image.height;
+    const QTransform place(across.x(), across.y(), down.x(), down.y(), topLeft.x, topLeft.y);
+    beginCopy();
+    painter_.setTransform(place * mapping_);
+    painter_.drawImage(QPointF(0, 0), picture);
+}
+
+} // namespace plandrax

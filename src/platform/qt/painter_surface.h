@@ -1,0 +1,73 @@
+// The drawing surface over a QPainter: a widget's back buffer, a QImage or a PDF printer.
+#pragma once
+
+#include "platform/surface.h"
+
+#include <optional>
+
+#include <QPen>
+#include <QTransform>
+
+class QPainter;
+class QPainterPath;
+
+namespace plandrax {
+
+class PainterSurface : public Surface {
+public:
+    // A screen surface (widget back buffer or image) of width x height pixels.
+    PainterSurface(QPainter& painter, int32_t width, int32_t height);
+    // A printer surface; `dotsPerInch` is the device resolution of the painter's page.
+    static PainterSurface printer(QPainter& painter, int32_t width, int32_t height,
+                                  double dotsPerInch);
+
+    // Makes the screen mapping use this many pixels per sheet unit instead of 100 / zoom
+    // (an export at a given resolution).
+    void setFixedScale(double pixelsPerUnit) { fixedScale_ = pixelsPerUnit; }
+
+    bool isPrinter() const override { return printer_; }
+    int32_t clientWidth() const override { return width_; }
+    int32_t clientHeight() const override { return height_; }
+    void setScreenMapping(int32_t zoom, int32_t originX, int32_t originY) override;
+    void setPrinterMapping() override;
+    void setPen(const Pen& pen) override;
+    void setBrush(const Brush& brush) override;
+    void setMixMode(MixMode mode) override { mix_ = mode; }
+    MixMode mixMode() const override { return mix_; }
+    void line(Point a, Point b) override;
+    void polyline(std::span<const Point> points) override;
+    void rectangle(Point a, Point b) override;
+    void bezier(Point p1, Point c1, Point c2, Point p2) override;
+    void arc(Point a, Point b, Point startRay, Point endRay) override;
+    void fillPolygon(std::span<const Point> points) override;
+    void fillEllipse(Point a, Point b) override;
+    void fillChord(Point a, Point b, Point startRay, Point endRay) override;
+    void fillRect(Point a, Point b, Rgb colour) override;
+    void text(Point reference, std::string_view text, std::span<const int32_t> advances,
+              const TextStyle& style) override;
+    void image(const RasterImage& image, Point topLeft, Point topRight, Point bottomLeft) override;
+
+private:
+    QPainter& painter_;
+    int32_t width_;
+    int32_t height_;
+    bool printer_ = false;
+    double dotsPerInch_ = 96;
+    std::optional<double> fixedScale_;
+    double scale_ = 1; // pixels per sheet unit
+    QTransform mapping_;
+    Pen pen_;
+    QPen qpen_;
+    Brush brush_;
+    MixMode mix_ = MixMode::Copy;
+
+    void setMapping(double scale, double dx, double dy);
+    // Prepares the painter for a stroke or fill in the mix mode.
+    void beginStroke();
+    void beginFill();
+    void beginCopy();
+    void strokePath(const QPainterPath& path);
+    void fillPath(const QPainterPath& path);
+};
+
+} // namespace plandrax

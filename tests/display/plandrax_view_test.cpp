@@ -1,0 +1,239 @@
+// Tests of the view's paint: what it draws, skips and leaves behind for the pointer handlers.
+#include "display/plandrax_view.h"
+#include "platform/recording_surface.h"
+#include "tests/support/document_fixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+constexpr Rgb magenta{255, 0, 255};
+constexpr Rgb teal{0, 180, 180};
+constexpr Rgb orange{255, 128, 0};
+constexpr Rgb cyan{0, 255, 255};
+
+class ViewPaintTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        doc->paperKind = 0;
+        doc->sheetWidth = 2970;
+        doc->sheetHeight = 2100;
+        doc->gridPitch = 0;
+        doc->zoom = 303;
+        view = std::make_unique<CPlandraxView>(*doc, host, 1);
+    }
+
+    RecordingSurface paint(bool printer = false) {
+        RecordingSurface surface(1000, 700, printer);
+        view->OnDraw(surface);
+        return surface;
+    }
+
+    static std::vector<DrawCall> squares(const RecordingSurface& s, Rgb colour) {
+        std::vector<DrawCall> found;
+        for (const DrawCall& c : s.callsOf(DrawOp::FillRect)) {
+            if (c.colour == colour) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    }
+
+    static Point centreOf(const DrawCall& square) {
+        return {(square.points[0].x + square.points[1].x) / 2,
+                (square.points[0].y + square.points[1].y) / 2};
+    }
+
+    static size_t figureLines(const RecordingSurface& s) {
+        return size_t(std::count_if(s.calls.begin(), s.calls.end(), [](const DrawCall& c) {
+            return c.op == DrawOp::Line && c.pen.colour != cyan;
+        }));
+    }
+
+    std::unique_ptr<CPlandraxView> view;
+};
+
+TEST_F(ViewPaintTest, NothingBeforeTheFirstFit) {
+    place(line(100, 100, 500, 100));
+    doc->viewReady = 0;
+    EXPECT_TRUE(paint().calls.empty());
+    EXPECT_TRUE(host.timers.empty());
+}
+
+TEST_F(ViewPaintTest, PaintsFiguresFrameAndLeavesItsCounts) {
+    place(line(100, 100, 500, 100));
+    place(line(100, 200, 500, 200));
+    const RecordingSurface s = paint();
+    EXPECT_EQ(s.mappedZoom, 303);
+    EXPECT_EQ(figureLines(s), 2u);
+    const auto frame = s.callsOf(DrawOp::Rectangle);
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_EQ(frame[0].points, (std::vector<Point>{{0, 0}, {2970, 2100}}));
+    EXPECT_EQ(frame[0].pen.colour, cyan);
+    EXPECT_EQ(s.calls.front().mix, MixMode::And);
+    EXPECT_EQ(paintedCount, 2);
+    EXPECT_EQ(selectedCount, 0);
+    EXPECT_EQ(Settings[SetPendingMagnification], 82);
+    EXPECT_EQ((host.timers.at({1, TimerHousekeeping})), 500);
+    EXPECT_EQ(doc->coverMap.at(300, 100), 0);
+    EXPECT_EQ(doc->coverMap.at(300, 200), 1);
+    EXPECT_EQ(doc->coverMap.at(500, 200), CoverKeyPoint);
+    EXPECT_EQ(view->handleHalf, 9);
+}
+
+TEST_F(ViewPaintTest, ReferenceLinesHiddenOrUnprinted) {
+    Figure ref = line(100, 100, 500, 100);
+    ref.refLine = 1;
+    const int32_t slot = place(ref);
+    // Placing stores refLine from the edit mode; store the reference line directly.
+    Figure stored = ref;
+    doc->figureTexts[size_t(slot)] = encodeFigure(stored, false);
+
+    EXPECT_EQ(figureLines(paint()), 1u);
+    EXPECT_EQ(doc->coverMap.at(300, 100), slot);
+
+    doc->refMode = -1;
+    EXPECT_EQ(figureLines(paint()), 0u);
+    EXPECT_EQ(doc->coverMap.at(300, 100), CoverEmpty);
+    EXPECT_EQ(paintedCount, 1);
+
+    doc->refMode = 0;
+    EXPECT_EQ(figureLines(paint(true)), 0u);
+    view->printRefLines = true;
+    const RecordingSurface printed = paint(true);
+    ASSERT_EQ(figureLines(printed), 1u);
+    EXPECT_EQ(printed.calls.front().pen.colour, Black);
+}
+
+TEST_F(ViewPaintTest, PrinterGetsNoFrameGridOrMarks) {
+    doc->gridPitch = 20;
+    place(line(100, 100, 500, 100));
+    doc->selectById(0);
+    const RecordingSurface s = paint(true);
+    EXPECT_EQ(s.mappedZoom, 0);
+    EXPECT_TRUE(s.callsOf(DrawOp::Rectangle).empty());
+    EXPECT_TRUE(s.callsOf(DrawOp::FillRect).empty());
+    EXPECT_EQ(s.callsOf(DrawOp::Line).size(), 1u);
+}
+
+TEST_F(ViewPaintTest, SelectedFiguresVanishWhileTheButtonIsHeld) {
+    place(line(100, 100, 500, 100));
+    doc->selectById(0);
+    doc->buttonDown = 1;
+    const RecordingSurface s = paint();
+    EXPECT_EQ(figureLines(s), 0u);
+    EXPECT_EQ(doc->coverMap.at(300, 100), 0);
+}
+
+TEST_F(ViewPaintTest, FiguresBeyondTheLargestSheetAreTracedButNotDrawn) {
+    doc->paperKind = 4;
+    doc->sheetWidth = 5940;
+    doc->sheetHeight = 4200;
+    place(line(5941, 100, 5000, 100));
+    place(line(-10, 300, 400, 300));
+    const RecordingSurface s = paint();
+    ASSERT_EQ(figureLines(s), 1u);
+    EXPECT_EQ(s.calls.front().points.front(), (Point{-10, 300}));
+    EXPECT_EQ(doc->coverMap.at(5500, 100), 0);
+}
+
+TEST_F(ViewPaintTest, SingleLineHandlesAndPivot) {
+    place(line(100, 100, 510, 300));
+    doc->selectById(0);
+    doc->selection[0].pinkMask = 2;
+    const RecordingSurface s = paint();
+    const auto tealSquares = squares(s, teal);
+    const auto pink = squares(s, magenta);
+    ASSERT_EQ(tealSquares.size(), 1u);
+    ASSERT_EQ(pink.size(), 1u);
+    EXPECT_EQ(centreOf(tealSquares[0]), (Point{100, 100}));
+    EXPECT_EQ(centreOf(pink[0]), (Point{510, 300}));
+    EXPECT_EQ(pink[0].points[0], (Point{501, 291}));
+    const auto pivot = squares(s, orange);
+    ASSERT_EQ(pivot.size(), 1u);
+    EXPECT_EQ(centreOf(pivot[0]), (Point{300, 200}));
+    EXPECT_EQ((Point{doc->pivotX, doc->pivotY}), (Point{300, 200}));
+    EXPECT_EQ(view->handlePoints[0], (Point{100, 100}));
+    EXPECT_EQ(view->handlePoints[1], (Point{510, 300}));
+    EXPECT_EQ(view->handlePoints[2], NoHandle);
+    EXPECT_EQ(view->handlePoints[4], (Point{300, 200}));
+    EXPECT_EQ(view->markBox, (MarkBox{100, 100, 510, 300}));
+    EXPECT_EQ(s.calls.front().pen.colour, Black); // selection colour 0
+    EXPECT_EQ(selectedCount, 1);
+}
+
+TEST_F(ViewPaintTest, FixedPivotWins) {
+    place(line(100, 100, 500, 300));
+    doc->selectById(0);
+    doc->pivotFixed = 1;
+    doc->pivotX = 1000;
+    doc->pivotY = 1100;
+    const RecordingSurface s = paint();
+    EXPECT_EQ(centreOf(squares(s, orange).at(0)), (Point{1000, 1100}));
+    EXPECT_EQ(view->handlePoints[4], (Point{1000, 1100}));
+}
+
+TEST_F(ViewPaintTest, ArcHandlesIncludeItsEnds) {
+    Figure arc;
+    arc.kind = KindArc;
+    arc.x1 = 1000, arc.y1 = 1000, arc.x2 = 1200, arc.y2 = 1100;
+    arc.angle1 = 0;
+    arc.angle2 = 3.14159265358979 / 2;
+    place(arc);
+    doc->selectById(0);
+    const RecordingSurface s = paint();
+    EXPECT_EQ(squares(s, teal).size(), 6u);
+    EXPECT_EQ(view->handlePoints[0], (Point{1000, 900}));
+    EXPECT_EQ(view->handlePoints[3], (Point{1200, 1000}));
+    EXPECT_EQ(view->handlePoints[6], (Point{1200, 1000}));
+    EXPECT_EQ(view->handlePoints[7], (Point{1000, 1100}));
+}
+
+TEST_F(ViewPaintTest, GroupBoxCornersAndOnePivot) {
+    place(line(100, 100, 300, 100));
+    place(line(200, 250, 410, 330));
+    group({0, 1});
+    doc->selectById(doc->selectionId(0));
+    ASSERT_EQ(doc->selectionCount, 2);
+    const RecordingSurface s = paint();
+    std::vector<Point> corners;
+    for (const DrawCall& c : squares(s, magenta)) {
+        corners.push_back(centreOf(c));
+    }
+    EXPECT_EQ(corners, (std::vector<Point>{{100, 100}, {410, 100}, {410, 330}, {100, 330}}));
+    EXPECT_TRUE(squares(s, teal).empty());
+    const auto pivot = squares(s, orange);
+    ASSERT_EQ(pivot.size(), 1u);
+    EXPECT_EQ(centreOf(pivot[0]), (Point{260, 220}));
+}
+
+TEST_F(ViewPaintTest, GridThinLinesLeftOutWhenDense) {
+    doc->gridPitch = 20;
+    auto gridLines = [&](int32_t zoom, int32_t width) {
+        doc->zoom = zoom;
+        const RecordingSurface s = paint();
+        return std::count_if(s.calls.begin(), s.calls.end(), [width](const DrawCall& c) {
+            return c.op == DrawOp::Line && c.pen.colour == cyan && c.pen.width == width;
+        });
+    };
+    // Thick lines at multiples of 100 below the sheet size: 29 vertical and 21 horizontal.
+    EXPECT_EQ(gridLines(200, 3), 29 + 20);
+    EXPECT_EQ(gridLines(200, 1), 0);
+    EXPECT_EQ(gridLines(199, 1), (148 - 29) + (104 - 20));
+}
+
+TEST_F(ViewPaintTest, TinyFlags) {
+    place(line(100, 100, 105, 100)); // 5 cells
+    place(line(100, 200, 300, 200));
+    place(line(6000, 100, 6100, 100)); // off the sheet: no cells
+    paint();
+    EXPECT_EQ(doc->tinyFlag[0], 1);
+    EXPECT_EQ(doc->tinyFlag[1], 0);
+    EXPECT_EQ(doc->tinyFlag[2], 0);
+}
+
+} // namespace
+} // namespace plandrax

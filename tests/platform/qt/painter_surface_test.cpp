@@ -1,0 +1,142 @@
+// Tests of the QPainter surface: the sheet mapping, the AND mix, hatch gaps, arcs and texts.
+#include "display/qt/text_font_resolver.h"
+#include "model/settings.h"
+#include "platform/qt/painter_surface.h"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+#include <QImage>
+#include <QPainter>
+
+namespace plandrax {
+namespace {
+
+// A white 200 x 100 image painted at zoom 100 (one sheet unit per pixel), origin (0, 0).
+class PainterSurfaceTest : public ::testing::Test {
+protected:
+    QImage image{200, 100, QImage::Format_RGB32};
+    void SetUp() override { image.fill(Qt::white); }
+
+    template <typename Draw> void draw(Draw&& drawing) {
+        QPainter painter(&image);
+        PainterSurface surface(painter, image.width(), image.height());
+        surface.setScreenMapping(100, 0, 0);
+        drawing(surface);
+    }
+    // The pixel of sheet point (x, y).
+    QRgb sheetPixel(int x, int y) const { return image.pixel(x, image.height() - y); }
+    int darkPixels(QRect area) const {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(PainterSurfaceTest, SheetUnitsMapWithYUp) {
+    draw([](Surface& s) {
+        s.setPen({Black, 1});
+        s.line({20, 30}, {120, 30});
+    });
+    EXPECT_EQ(qGray(sheetPixel(70, 30)), 0);
+    EXPECT_EQ(qGray(sheetPixel(70, 40)), 255);
+    EXPECT_EQ(qGray(sheetPixel(10, 30)), 255);
+}
+
+TEST_F(PainterSurfaceTest, AndMixKeepsBlackUnderColour) {
+    draw([](Surface& s) {
+        s.setPen({Black, 1});
+        s.line({100, 0}, {100, 100});
+        s.setMixMode(MixMode::And);
+        s.setPen({{0, 255, 255}, 3});
+        s.line({0, 50}, {200, 50});
+    });
+    EXPECT_EQ(sheetPixel(100, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(sheetPixel(50, 50), qRgb(0, 255, 255));
+}
+
+TEST_F(PainterSurfaceTest, HatchGapsLeaveWhatIsUnder) {
+    draw([](Surface& s) {
+        s.setPen({Black, 1});
+        s.line({100, 0}, {100, 100});
+        s.setMixMode(MixMode::And);
+        s.setBrush({BrushStyle::Horizontal, {237, 125, 49}});
+        const Point box[] = {{20, 10}, {180, 10}, {180, 90}, {20, 90}};
+        s.fillPolygon(box);
+    });
+    int white = 0;
+    int orange = 0;
+    for (int y = 15; y < 85; ++y) {
+        EXPECT_EQ(sheetPixel(100, y), qRgb(0, 0, 0));
+        white += sheetPixel(50, y) == qRgb(255, 255, 255) ? 1 : 0;
+        orange += sheetPixel(50, y) == qRgb(237, 125, 49) ? 1 : 0;
+    }
+    EXPECT_GT(white, 40);
+    EXPECT_GT(orange, 5);
+}
+
+TEST_F(PainterSurfaceTest, ArcRunsCounterClockwiseFromStartToEnd) {
+    draw([](Surface& s) {
+        s.setPen({Black, 1});
+        // Centre (100, 50), radius 40, from the ray toward +x to the ray toward +y.
+        s.arc({60, 10}, {140, 90}, {200, 50}, {100, 200});
+    });
+    EXPECT_GT(darkPixels(QRect(100, 5, 45, 45)), 40); // top-right quarter
+    EXPECT_EQ(darkPixels(QRect(55, 52, 44, 45)), 0);  // bottom-left quarter
+    EXPECT_EQ(darkPixels(QRect(55, 5, 44, 44)), 0);   // top-left quarter
+}
+
+TEST_F(PainterSurfaceTest, TextStaysInItsCellBox) {
+    installFaceSubstitutions();
+    draw([](Surface& s) {
+        TextStyle style;
+        style.face = DefaultFontFace;
+        style.height = 40;
+        style.averageWidth = 20;
+        style.escapement = 3600;
+        const int32_t advances[] = {20, 20, 20, 20};
+        s.text({10, 90}, "\x88\xa4\x82\xa0", advances, style); // "愛あ"
+    });
+    // The cell box runs from sheet (10, 90) to (90, 50): pixels x 10..90, y 10..50.
+    EXPECT_GT(darkPixels(QRect(10, 10, 80, 40)), 100);
+    EXPECT_EQ(darkPixels(QRect(0, 0, 200, 8)), 0);
+    EXPECT_EQ(darkPixels(QRect(0, 53, 200, 47)), 0);
+    EXPECT_EQ(darkPixels(QRect(93, 0, 107, 100)), 0);
+}
+
+TEST(PrinterSurface, OneSheetUnitIsATenthOfAMillimetre) {
+    // A page 60 mm x 30 mm at 254 dots per inch: ten dots per millimetre.
+    QImage page(600, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PainterSurface surface = PainterSurface::printer(painter, 600, 300, 254);
+        EXPECT_TRUE(surface.isPrinter());
+        surface.setPrinterMapping();
+        surface.setPen({Black, 1});
+        surface.line({50, 100}, {550, 100}); // 50 mm, 10 mm above the bottom edge
+    }
+    int first = -1, last = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (qGray(page.pixel(x, 200)) < 160) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    EXPECT_NEAR(first, 50, 1);
+    EXPECT_NEAR(last - first + 1, 500, 1);
+}
+
+TEST(TextFontResolver, MissingFacesGetTheJapaneseFallback) {
+    const QString fallback = japaneseFallbackFamily();
+    EXPECT_EQ(familyForFace(DefaultFontFace), fallback);
+    EXPECT_EQ(familyForFace("No Such Face Here"), fallback);
+    EXPECT_TRUE(rawFontFor(DefaultFontFace, 40).supportsCharacter(QChar(0x611B))); // 愛
+}
+
+} // namespace
+} // namespace plandrax
