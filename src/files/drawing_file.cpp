@@ -122,10 +122,17 @@ public:
         if (atEnd()) {
             return std::nullopt;
         }
-        const size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
+        // One pass finds the LF and any CR: DXF lines are short, and two library searches per
+        // line cost more than the scan.
+        size_t end = pos_;
+        bool hasCr = false;
+        while (end < bytes_.size() && bytes_[end] != '\n') {
+            hasCr = hasCr || bytes_[end] == '\r';
+            ++end;
+        }
         std::string_view raw = bytes_.substr(pos_, end - pos_);
         pos_ = end + 1;
-        if (raw.find('\r') == std::string_view::npos) {
+        if (!hasCr) {
             return raw;
         }
         scratch_.clear();
