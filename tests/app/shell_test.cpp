@@ -466,7 +466,8 @@ TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
     EXPECT_FALSE(child->close());
     EXPECT_TRUE(child->windowTitle().isEmpty());
     EXPECT_TRUE(host.messages.empty());
-    QTest::qWait(700); // the half-second tick
+    // The view's half-second tick, running since its first paint.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 3000));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "\n保存しますか？");
     QApplication::processEvents();
