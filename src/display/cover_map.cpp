@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace plandrax {
 
@@ -53,9 +56,63 @@ uint16_t emptyCellEntry(CoverMap& map, int32_t slot, int32_t x, int32_t y) {
     return uint16_t(slot);
 }
 
+// Whether two decoded figures have crossing segments within one cell of (x, y).
+bool segmentsCrossNear(const Figure& a, const Figure& b, int32_t x, int32_t y) {
+    if (!isStraight(a.kind) || !isStraight(b.kind)) {
+        return false;
+    }
+    const Segments sa = segmentsOf(a);
+    const Segments sb = segmentsOf(b);
+    for (int32_t i = 0; i < sa.count; ++i) {
+        for (int32_t j = 0; j < sb.count; ++j) {
+            const auto& u = sa.sides[size_t(i)];
+            const auto& v = sb.sides[size_t(j)];
+            const Point crossing =
+                i == 0 && j == 0 ? intersectLines(a, b) : lineIntersection(u[0], u[1], v[0], v[1]);
+            if (withinOneCell(crossing, x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const Figure* decodedSlot(CoverMap& map, FigureTexts texts, size_t which, int32_t slot) {
+    if (slot < 0 || slot >= int32_t(texts.size())) {
+        return nullptr;
+    }
+    CoverMap::DecodedSlot& entry = map.decoded[which];
+    if (entry.slot != slot) {
+        entry.kind = decodeFigure(texts[size_t(slot)], entry.figure);
+        entry.slot = slot;
+    }
+    return &entry.figure;
+}
+
+// False only when the stored text surely names neither a LINE nor an LWPOLYLINE, so that
+// the crossing test decodes no figure that cannot cross.
+bool mayBeStraight(std::string_view text) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos ||
+        text.substr(0, end).find_first_not_of(" 0") != std::string_view::npos) {
+        return true;
+    }
+    return text.substr(end + 1).starts_with("L");
+}
+
+bool crossesHere(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
+                 int32_t y) {
+    if (!isStraight(map.tracedKind) || held >= texts.size() || !mayBeStraight(texts[held])) {
+        return false;
+    }
+    const Figure* traced = decodedSlot(map, texts, 0, slot);
+    const Figure* other = decodedSlot(map, texts, 1, held);
+    return traced && other && segmentsCrossNear(*traced, *other, x, y);
+}
+
 void noteContact(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
                  int32_t y) {
-    if (crossingTest(texts, slot, held, x, y)) {
+    if (crossesHere(map, texts, slot, held, x, y)) {
         map.cell(x, y) |= CoverKeyPoint;
         map.midpointAllowed = false;
     }
@@ -86,7 +143,27 @@ void advanceContactRun(CoverMap& map, int32_t x, int32_t y) {
     map.lastY = y;
 }
 
+// Large pages: a trace steps across columns 11880 bytes apart, which with small pages costs
+// a translation miss at nearly every cell.
+constexpr size_t largePage = size_t(2) << 20;
+constexpr size_t cellBytes = (cellCount * sizeof(uint16_t) + largePage - 1) / largePage * largePage;
+
+uint16_t* allocateCells() {
+    void* memory = std::aligned_alloc(largePage, cellBytes);
+    if (!memory) {
+        throw std::bad_alloc();
+    }
+    ::madvise(memory, cellBytes, MADV_HUGEPAGE);
+    // Every cell starts empty, so that cells outside any sheet never read as figures.
+    std::memset(memory, 0xFF, cellBytes);
+    return static_cast<uint16_t*>(memory);
+}
+
 } // namespace
+
+void CoverMap::FreeCells::operator()(uint16_t* cells) const {
+    std::free(cells);
+}
 
 uint16_t CoverMap::at(int32_t x, int32_t y) const {
     if (!cells || x < 0 || y < 0 || x >= CoverMapSide || y >= CoverMapSide) {
@@ -97,16 +174,14 @@ uint16_t CoverMap::at(int32_t x, int32_t y) const {
 
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
     if (!map.cells) {
-        // Every cell starts empty, so that cells outside any sheet never read as figures.
-        map.cells = std::make_unique_for_overwrite<uint16_t[]>(cellCount);
-        std::fill_n(map.cells.get(), cellCount, CoverEmpty);
+        map.cells.reset(allocateCells());
     }
     map.sheetWidth = std::clamp(sheetWidth, 0, CoverMapSide);
     map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
     const int32_t width = std::max(map.sheetWidth, map.clearedWidth_);
     const int32_t height = std::max(map.sheetHeight, map.clearedHeight_);
     for (int32_t x = 0; x < width; ++x) {
-        std::fill_n(&map.cell(x, 0), height, CoverEmpty);
+        std::memset(&map.cell(x, 0), 0xFF, size_t(height) * sizeof(uint16_t)); // 0xFFFF cells
     }
     map.clearedWidth_ = map.sheetWidth;
     map.clearedHeight_ = map.sheetHeight;
@@ -118,6 +193,7 @@ void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
     map.firstContact = {};
     map.latestContact = {};
     map.midpointAllowed = true;
+    map.decoded = {};
 }
 
 bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int32_t x, int32_t y) {
@@ -126,24 +202,9 @@ bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int3
         return false;
     }
     Figure a, b;
-    if (!isStraight(decodeFigure(texts[tracedSlot], a)) ||
-        !isStraight(decodeFigure(texts[otherSlot], b))) {
-        return false;
-    }
-    const Segments sa = segmentsOf(a);
-    const Segments sb = segmentsOf(b);
-    for (int32_t i = 0; i < sa.count; ++i) {
-        for (int32_t j = 0; j < sb.count; ++j) {
-            const Point crossing = i == 0 && j == 0
-                                       ? intersectLines(a, b)
-                                       : lineIntersection(sa.sides[i][0], sa.sides[i][1],
-                                                          sb.sides[j][0], sb.sides[j][1]);
-            if (withinOneCell(crossing, x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    decodeFigure(texts[size_t(tracedSlot)], a);
+    decodeFigure(texts[size_t(otherSlot)], b);
+    return segmentsCrossNear(a, b, x, y);
 }
 
 void plotCell(CoverMap& map, FigureTexts texts, int32_t slot, int32_t x, int32_t y) {

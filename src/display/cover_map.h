@@ -4,6 +4,7 @@
 #include "model/figure.h"
 #include "model/point.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,7 +21,10 @@ inline constexpr uint16_t CoverSlotBits = 0x3FFF;
 // The raster and the tracer's state. The cells (about 70.6 MB) are allocated by the first
 // clear and then kept for the life of the document.
 struct CoverMap {
-    std::unique_ptr<uint16_t[]> cells;
+    struct FreeCells {
+        void operator()(uint16_t* cells) const;
+    };
+    std::unique_ptr<uint16_t[], FreeCells> cells;
     // Only cells inside the current sheet are written.
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
@@ -36,6 +40,17 @@ struct CoverMap {
     Point firstContact;
     Point latestContact;
     bool midpointAllowed = true;
+
+    // The two figures the crossing test decoded last (traced, other), valid until the next
+    // clear: a contact run meets the same figure cell after cell.
+    struct DecodedSlot {
+        int32_t slot = -1;
+        int32_t kind = KindNone;
+        Figure figure;
+    };
+    std::array<DecodedSlot, 2> decoded;
+    // Kind of the figure being traced: only straight figures can cross.
+    int32_t tracedKind = KindNone;
 
     // The cell at (x, y); CoverEmpty outside the map or before the first clear.
     uint16_t at(int32_t x, int32_t y) const;

@@ -213,6 +213,7 @@ void traceFigure(CoverMap& map, FigureTexts texts, int32_t slot, int32_t kind,
     map.lastX = -1;
     map.lastY = -1;
     map.midpointAllowed = true;
+    map.tracedKind = kind;
     switch (kind) {
     case KindLine: {
         const std::array<Point, 2> ends{{{a[0], a[1]}, {a[2], a[3]}}};

@@ -108,6 +108,29 @@ TEST_F(PainterSurfaceTest, TextStaysInItsCellBox) {
     EXPECT_EQ(darkPixels(QRect(93, 0, 107, 100)), 0);
 }
 
+TEST(PrinterSurface, OneSheetUnitIsATenthOfAMillimetre) {
+    // A page 60 mm x 30 mm at 254 dots per inch: ten dots per millimetre.
+    QImage page(600, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PainterSurface surface = PainterSurface::printer(painter, 600, 300, 254);
+        EXPECT_TRUE(surface.isPrinter());
+        surface.setPrinterMapping();
+        surface.setPen({Black, 1});
+        surface.line({50, 100}, {550, 100}); // 50 mm, 10 mm above the bottom edge
+    }
+    int first = -1, last = -1;
+    for (int x = 0; x < page.width(); ++x) {
+        if (qGray(page.pixel(x, 200)) < 160) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    EXPECT_NEAR(first, 50, 1);
+    EXPECT_NEAR(last - first + 1, 500, 1);
+}
+
 TEST(TextFontResolver, MissingFacesGetTheJapaneseFallback) {
     const QString fallback = japaneseFallbackFamily();
     EXPECT_EQ(familyForFace(DefaultFontFace), fallback);

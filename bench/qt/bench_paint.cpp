@@ -1,0 +1,173 @@
+// Benchmarks of the view's paint: the whole paint of a full A2 drawing onto an image, the
+// coverage map rebuild alone, and the map clear. `--write-sample FILE` writes that drawing.
+#include "display/cover_map.h"
+#include "display/plandrax_view.h"
+#include "display/qt/text_font_resolver.h"
+#include "files/drawing_file.h"
+#include "files/safe_save.h"
+#include "model/figure_codec.h"
+#include "model/settings.h"
+#include "platform/qt/painter_surface.h"
+#include "platform/scripted_host.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <numbers>
+#include <random>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace plandrax {
+namespace {
+
+// One figure of a mixed drawing: lines of every type, boxes (some hatched), circles, arcs,
+// wave lines, dimensions and about one text in ten.
+Figure mixedFigure(std::mt19937& random, int32_t i) {
+    std::uniform_int_distribution<int32_t> x(100, 5700), y(100, 4000), d(20, 200);
+    Figure f;
+    const int32_t pick = i % 10;
+    f.kind = pick == 0   ? KindText
+             : pick <= 4 ? KindLine
+             : pick <= 6 ? KindLwPolyline
+             : pick == 7 ? KindCircle
+             : pick == 8 ? KindArc
+                         : (i % 20 == 9 ? KindDimension : KindSpline);
+    f.x1 = x(random), f.y1 = y(random);
+    const int32_t w = d(random), h = d(random);
+    f.x2 = f.x1 + w, f.y2 = f.y1 + (f.kind == KindLine ? h - 200 : h);
+    f.x3 = f.x1 + w, f.y3 = f.y1 + h + 100;
+    f.x4 = f.x1, f.y4 = f.y1 + h;
+    f.lineWidth = i % 7 == 0 ? 3 : 1;
+    f.lineType = f.kind == KindText ? 10 : 1 + i % 5;
+    f.size = f.kind == KindText ? 25 + i % 30 : w / 2;
+    f.pattern = f.kind == KindLwPolyline && i % 3 == 0 ? 0x1001 + 256 * (1 + i % 6) : 0;
+    f.angle1 = f.kind == KindArc ? 0.3 : 0;
+    f.angle2 = f.kind == KindArc ? 2.5 : 1;
+    if (f.kind == KindLwPolyline) {
+        f.x2 = f.x1 + w, f.y2 = f.y1, f.x3 = f.x1 + w, f.y3 = f.y1 + h, f.x4 = f.x1,
+        f.y4 = f.y1 + h;
+    }
+    if (f.kind == KindDimension) {
+        f.x3 = f.x1, f.y3 = f.y1 + 100, f.x4 = f.x1 + w / 2, f.y4 = f.y1 + 120, f.text = "#";
+    }
+    if (f.kind == KindText) {
+        f.pattern = 1;
+        f.text = "\x90\x7d\x96\xca\x82\xcc\x95\xb6\x8e\x9a No."; // 図面の文字
+        f.text += std::to_string(i);
+    }
+    return f;
+}
+
+std::unique_ptr<CPlandraxDoc> sampleDrawing(ScriptedHost& host) {
+    setDefaults();
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    doc->paperKind = 4; // A2 landscape
+    doc->sheetWidth = 5940;
+    doc->sheetHeight = 4200;
+    std::mt19937 random(4);
+    for (int32_t i = 0; i < PLOTMAX; ++i) {
+        Figure f = mixedFigure(random, i);
+        doc->figureTexts[size_t(i)] = encodeFigure(f, false);
+        doc->slotGroup[size_t(i)] = 0;
+    }
+    doc->figureCount = PLOTMAX;
+    doc->viewReady = 1;
+    return doc;
+}
+
+struct Fixture {
+    ScriptedHost host;
+    std::unique_ptr<CPlandraxDoc> doc = sampleDrawing(host);
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_FullPaintA2OntoFullHd(benchmark::State& state) {
+    CPlandraxDoc& doc = *fixture().doc;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    const ViewPlace fitted = fitWholeSheet({doc.sheetWidth, doc.sheetHeight}, {1920, 1080});
+    auto view = std::make_unique<CPlandraxView>(doc, fixture().host);
+    view->setPlace(fitted);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface surface(painter, image.width(), image.height());
+        view->OnDraw(surface);
+    }
+    state.counters["zoom"] = fitted.zoom;
+}
+BENCHMARK(BM_FullPaintA2OntoFullHd)->Unit(benchmark::kMillisecond);
+
+void BM_CoverMapRebuild(benchmark::State& state) {
+    CPlandraxDoc& doc = *fixture().doc;
+    Figure record;
+    int64_t cells = 0;
+    for (auto _ : state) {
+        cells = 0;
+        clearCoverMap(doc.coverMap, doc.sheetWidth, doc.sheetHeight);
+        for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
+            decodeFigure(doc.figureTexts[size_t(slot)], record);
+            record.slot = slot;
+            doc.coverMap.paintedCells = 100;
+            traceFigureOf(doc.coverMap, doc.figureTexts, record);
+            cells += record.kind == KindText || record.kind == KindDimension
+                         ? 0
+                         : doc.coverMap.paintedCells;
+        }
+    }
+    state.counters["cells"] = double(cells);
+}
+BENCHMARK(BM_CoverMapRebuild)->Unit(benchmark::kMillisecond);
+
+// Decoding alone, the share of the rebuild that the paint needs anyway.
+void BM_DecodeEverySlot(benchmark::State& state) {
+    CPlandraxDoc& doc = *fixture().doc;
+    Figure record;
+    for (auto _ : state) {
+        for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
+            benchmark::DoNotOptimize(decodeFigure(doc.figureTexts[size_t(slot)], record));
+        }
+    }
+}
+BENCHMARK(BM_DecodeEverySlot)->Unit(benchmark::kMillisecond);
+
+void BM_ClearCoverMapA2(benchmark::State& state) {
+    CoverMap& map = fixture().doc->coverMap;
+    for (auto _ : state) {
+        clearCoverMap(map, 5940, 4200);
+        benchmark::DoNotOptimize(map.cells[1]);
+    }
+}
+BENCHMARK(BM_ClearCoverMapA2)->Unit(benchmark::kMillisecond);
+
+int writeSample(const char* path) {
+    std::string bytes = writeDrawing(*fixture().doc, path);
+    if (const auto failure = safeSave(path, bytes)) {
+        std::cerr << *failure << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace plandrax
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    plandrax::installFaceSubstitutions();
+    if (argc == 3 && std::strcmp(argv[1], "--write-sample") == 0) {
+        return plandrax::writeSample(argv[2]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
