@@ -79,6 +79,7 @@ void PlandraxViewWidget::paintWhole() {
     view_.OnDraw(surface);
     painter.end();
     wholeInvalid_ = false;
+    ++fullPaints_;
     showScrollBars();
 }
 

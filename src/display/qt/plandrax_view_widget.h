@@ -25,6 +25,8 @@ public:
     CPlandraxView& view() { return view_; }
     // The last full paint.
     const QImage& paintedImage() const { return image_; }
+    // How many full paints have run.
+    int fullPaintCount() const { return fullPaints_; }
 
     // The whole view paints again (with its side effects) at the next paint event.
     void invalidateAll();
@@ -63,6 +65,7 @@ private:
     QImage image_;
     bool wholeInvalid_ = true;
     bool shown_ = false;
+    int fullPaints_ = 0;
     std::function<void(Surface&)> overlay_;
 };
 
