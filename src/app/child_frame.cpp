@@ -2,7 +2,6 @@
 #include "app/child_frame.h"
 
 #include <QCloseEvent>
-#include <QTimerEvent>
 
 namespace plandrax {
 
@@ -10,10 +9,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CPlandraxDoc> doc, QWidget* view) : doc
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     updateCaption();
-    tick_ = startTimer(500);
 }
 
-CChildFrame::~CChildFrame() = default;
+CChildFrame::~CChildFrame() {
+    delete widget(); // the view goes before the drawing it shows
+}
 
 void CChildFrame::updateCaption() {
     setWindowTitle(QString::fromStdString(doc_->title));
@@ -29,18 +29,6 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     setWindowTitle(QString());
 }
 
-void CChildFrame::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == tick_) {
-        checkForClose();
-    }
-}
-
-void CChildFrame::checkForClose() {
-    if (windowTitle().isEmpty()) {
-        closeDrawing();
-    }
-}
-
 void CChildFrame::closeDrawing() {
     if (doc_->askSaveBeforeClose() && save_ && !save_(*doc_)) {
         updateCaption(); // not saved: the drawing stays open
@@ -50,7 +38,6 @@ void CChildFrame::closeDrawing() {
 }
 
 void CChildFrame::closeQuietly() {
-    killTimer(tick_);
     closing_ = true;
     close();
 }

@@ -1,5 +1,5 @@
 // A drawing window: always maximised, owning its drawing. Its close box only empties the
-// caption; the half-second tick then closes the drawing through the document's close.
+// caption; the view's half-second tick then closes the drawing through the document's close.
 #pragma once
 
 #include "model/document.h"
@@ -28,20 +28,15 @@ public:
     // Closes without any question (the main window has asked already).
     void closeQuietly();
 
-    // The caption check of the half-second tick.
-    void checkForClose();
-
     // The caption from the document's title.
     void updateCaption();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     std::unique_ptr<CPlandraxDoc> doc_;
     std::function<bool(CPlandraxDoc&)> save_;
-    int tick_ = 0;
     bool closing_ = false;
 };
 

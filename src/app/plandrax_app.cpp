@@ -5,8 +5,11 @@
 #include "app/child_frame.h"
 #include "app/command_actions.h"
 #include "app/main_frame.h"
+#include "display/qt/plandrax_view_widget.h"
+#include "display/qt/text_font_resolver.h"
 #include "files/backup_recovery.h"
 #include "files/dxf_export.h"
+#include "interaction/guide_window.h"
 #include "interaction/qt/flot.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
@@ -21,14 +24,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace plandrax {
@@ -42,15 +44,18 @@ constexpr const char* PrinterSetupMessage = "用紙サイズと向きは［紙�
 CPlandraxApp::CPlandraxApp(QtHost& host)
     : host_(host), router_(host, [this] { return activePath(); }) {}
 
-CPlandraxApp::~CPlandraxApp() = default;
+CPlandraxApp::~CPlandraxApp() {
+    host_.setTimerHandler(nullptr); // the host may outlive the application
+}
 
 bool CPlandraxApp::initInstance(const QStringList& args) {
     readFolderPaths(host_, desktopFolder(), homeFolder());
     setDefaults();
     readSettingsFile("Plandrax.ini");
     recoverBackups(host_, savePath);
-    // The drawings' face "ＭＳ ゴシック" does not exist here; IPAGothic has the same design.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    // The drawings' face "ＭＳ ゴシック" does not exist here; a Japanese face of the same
+    // design stands in.
+    installFaceSubstitutions();
     frame_ = std::make_unique<CMainFrame>(router_);
     host_.setParent(frame_.get());
     Settings[SetUntitledCounter] = 1;
@@ -59,6 +64,7 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     frame_->setDropHandler(
         [this](const std::vector<std::string>& paths) { onFilesDropped(paths); });
     frame_->setCloseHandler([this] { return closeAllDrawings(); });
+    wireFrameToViews();
     registerCommands();
     // Without a window manager a maximise request does nothing; start at the screen's size.
     frame_->setGeometry(frame_->screen()->availableGeometry());
@@ -93,7 +99,38 @@ void CPlandraxApp::registerCommands() {
     router_.setHandler(CmdRepeat, [] {});
     registerHelpCommands();
     registerDrawingCommands();
+    registerViewCommands();
     frame_->actions().refreshEnabled();
+}
+
+void CPlandraxApp::registerViewCommands() {
+    for (const auto& [command, zoom] : {std::pair{CmdFitWholeSheet, ZoomCommand::WholeSheet},
+                                        {CmdZoomIn, ZoomCommand::In},
+                                        {CmdZoomOut, ZoomCommand::Out},
+                                        {CmdZoom100, ZoomCommand::Percent100},
+                                        {CmdZoom200, ZoomCommand::Percent200}}) {
+        router_.setHandler(command, [this, zoom] {
+            if (PlandraxViewWidget* view = activeView()) {
+                view->zoomCommand(zoom);
+            }
+        });
+    }
+}
+
+// The views' timers, the counts and magnification of the status bar and the guide text
+// hand-over to the guide window.
+void CPlandraxApp::wireFrameToViews() {
+    host_.setTimerHandler([this](int viewId, int timerId) {
+        auto it = views_.find(viewId);
+        if (it != views_.end() && it->second) {
+            it->second->onTimer(timerId);
+        }
+    });
+    frame_->setCountSource([]() -> int& { return paintedCount; }, [] { return selectedCount; });
+    frame_->setTickHandler([this] {
+        CChildFrame* child = activeChild();
+        handOverGuideText(child ? &child->document() : nullptr);
+    });
 }
 
 void CPlandraxApp::registerDrawingCommands() {
@@ -124,13 +161,16 @@ void CPlandraxApp::registerDrawingCommands() {
 }
 
 CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
-    // The drawing view comes with the display; until then the window shows an empty sheet.
-    auto* view = new QWidget;
-    view->setAutoFillBackground(true);
-    view->setPalette(QPalette(Qt::white));
-    view->setFocusPolicy(Qt::StrongFocus);
+    std::erase_if(views_, [](const auto& entry) { return entry.second.isNull(); });
+    const int viewId = nextViewId_++;
+    auto* view = new PlandraxViewWidget(*doc, host_, viewId);
+    views_[viewId] = view;
     auto* child = new CChildFrame(std::move(doc), view);
     child->setSaveHandler([](CPlandraxDoc& d) { return saveDrawing(d, false); });
+    QObject::connect(view, &PlandraxViewWidget::messageText, frame_.get(),
+                     [this](const QString& text) { frame_->statusBar()->showMessage(text); });
+    QObject::connect(view, &PlandraxViewWidget::closeRequested, child, &CChildFrame::closeDrawing);
+
     frame_->mdiArea()->addSubWindow(child);
     child->showMaximized();
     view->setFocus();
@@ -144,6 +184,11 @@ bool CPlandraxApp::openFile(const std::string& path) {
     }
     addDrawing(std::move(doc));
     return true;
+}
+
+PlandraxViewWidget* CPlandraxApp::activeView() const {
+    CChildFrame* child = activeChild();
+    return child ? qobject_cast<PlandraxViewWidget*>(child->widget()) : nullptr;
 }
 
 CChildFrame* CPlandraxApp::activeChild() const {

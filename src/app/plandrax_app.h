@@ -4,10 +4,12 @@
 
 #include "shell/command_router.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QStringList>
 
 namespace plandrax {
@@ -16,6 +18,7 @@ class CChildFrame;
 class CMainFrame;
 class CPlandraxDoc;
 class Flot;
+class PlandraxViewWidget;
 class QtHost;
 
 class CPlandraxApp {
@@ -46,12 +49,16 @@ public:
     // Opens a drawing file in a new window; false (the user told) when it cannot.
     bool openFile(const std::string& path);
     CChildFrame* activeChild() const;
+    // The drawing view of the active window.
+    PlandraxViewWidget* activeView() const;
 
 private:
     void registerCommands();
     void registerDrawingCommands();
     bool closeAllDrawings();
     void registerHelpCommands();
+    void registerViewCommands();
+    void wireFrameToViews();
     void toggleGuideWindow();
     void printerSetup();
     std::string activePath() const;
@@ -61,6 +68,9 @@ private:
     CommandRouter router_;
     std::unique_ptr<CMainFrame> frame_;
     Flot* flot_ = nullptr;
+    // The views by the id their timers carry.
+    std::map<int, QPointer<PlandraxViewWidget>> views_;
+    int nextViewId_ = 1;
 };
 
 } // namespace plandrax

@@ -35,6 +35,7 @@ void CPlandraxView::setPlace(const ViewPlace& place) {
     doc.zoom = place.zoom;
     doc.originX = place.originX;
     doc.originY = place.originY;
+    placeOffset = 0;
 }
 
 void CPlandraxView::prepareSurface(Surface& surface) {

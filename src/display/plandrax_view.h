@@ -59,6 +59,10 @@ public:
     std::array<Point, 8> handlePoints;
     int32_t keyCrossSize = 0;
 
+    // Diagonal shift of the next placement point; every zoom and scroll resets it.
+    int32_t placeOffset = 0;
+    bool hasFocus = false;
+
     // Draws the background image when the document shows one; false when it cannot be loaded.
     std::function<bool(Surface&)> paintBackground;
 
@@ -70,6 +74,7 @@ public:
     void extendGroupBox(MarkBox& box, MarkBox& textBox) const;
 
     ViewPlace place() const { return {doc.zoom, doc.originX, doc.originY}; }
+    // Moves the shown section; the placement offset starts again at 0.
     void setPlace(const ViewPlace& place);
 
 private:

@@ -6,6 +6,13 @@ namespace plandrax {
 std::string guideTextCopy;
 std::string refModeLabelCopy;
 
+void handOverGuideText(const CPlandraxDoc* active) {
+    if (active) {
+        guideTextCopy = active->guideText;
+        refModeLabelCopy = active->refModeLabel;
+    }
+}
+
 GuideWindowUpdate GuideWindowModel::tick(const std::string& guideText,
                                          const std::string& refModeLabel) {
     GuideWindowUpdate update;

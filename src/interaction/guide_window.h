@@ -2,6 +2,8 @@
 // reference-line edit mode is on.
 #pragma once
 
+#include "model/document.h"
+
 #include <optional>
 #include <string>
 
@@ -14,6 +16,10 @@ extern std::string refModeLabelCopy;
 
 inline constexpr const char* GuideStartText = "さぁ、初めましょう";
 inline constexpr const char* RefModeReleaseText = "基準線編集モード解除→";
+
+// The main frame's 100 ms hand-over: the copies take the active drawing's texts; nothing
+// changes without an active drawing.
+void handOverGuideText(const CPlandraxDoc* active);
 
 struct GuideWindowUpdate {
     std::optional<std::string> guideText; // a changed guide text to show

@@ -87,7 +87,7 @@ void setDefaults() {
         {SetLineWidth, 3},
         {SetFont, 1},
         {SetTextHeight, 32},
-        {SetWidthRatio, 1},
+        {SetWidthRatio, 80},
         {SetSpacing, 100},
         {SetAlignment, 1},
         {SetArcStart, 270},
@@ -96,6 +96,8 @@ void setDefaults() {
         {SetTinyThreshold, 10},
         {SetUntitledCounter, 1},
     };
+    // The width ratio is given in hundredths, as in the file: 80 is the standard ratio 0.8
+    // (a default of 1 would give new texts no width at all).
     for (auto [index, value] : defaults) {
         Settings[index] = value;
     }

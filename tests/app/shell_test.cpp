@@ -4,6 +4,7 @@
 #include "app/command_actions.h"
 #include "app/main_frame.h"
 #include "app/plandrax_app.h"
+#include "app_test_support.h"
 #include "files/document_io.h"
 #include "interaction/qt/flot.h"
 #include "model/settings.h"
@@ -42,57 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The Qt host with its boxes, settings and desktop calls recorded instead.
-class RecordingHost : public QtHost {
-public:
-    std::vector<std::string> messages;
-    std::deque<Answer> answers;
-    std::map<std::string, std::string> settings;
-    std::vector<std::string> opened;
-
-    Answer message(const std::string& text, MessageIcon, MessageButtons buttons) override {
-        messages.push_back(text);
-        if (buttons == MessageButtons::Ok || answers.empty()) {
-            return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
-        }
-        Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    bool openWithAssociatedProgram(const std::string& path) override {
-        opened.push_back(path);
-        return true;
-    }
-    std::optional<std::string> readSetting(const std::string& name) override {
-        auto it = settings.find(name);
-        return it == settings.end() ? std::nullopt : std::optional(it->second);
-    }
-    void writeSetting(const std::string& name, const std::string& value) override {
-        settings[name] = value;
-    }
-};
-
-struct ShellTest : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() /
-                      ("plandrax_shell_" + std::to_string(::getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    RecordingHost host;
-    std::unique_ptr<CPlandraxApp> app;
-
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        host.settings["savepath"] = folder.string();
-        host.settings["bhinpath"] = (folder / "parts").string();
-    }
-    void start() {
-        app = std::make_unique<CPlandraxApp>(host);
-        ASSERT_TRUE(app->initInstance({}));
-    }
-    void TearDown() override {
-        app.reset();
-        fs::remove_all(folder);
-    }
+struct ShellTest : AppTest {
     CMainFrame& frame() { return *app->mainFrame(); }
     QAction* action(int command) { return frame().actions().action(command); }
 };
@@ -466,30 +417,13 @@ TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
     EXPECT_FALSE(child->close());
     EXPECT_TRUE(child->windowTitle().isEmpty());
     EXPECT_TRUE(host.messages.empty());
-    QTest::qWait(700); // the half-second tick
+    // The view's half-second tick, running since its first paint.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 3000));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "\n保存しますか？");
     QApplication::processEvents();
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(frame().mdiArea()->subWindowList().isEmpty());
-}
-
-// A real drawing file with one line, written by the program's own save.
-std::string savedDrawing(RecordingHost& host, const fs::path& path) {
-    setDefaults();
-    auto doc = newDrawing(host);
-    Figure line;
-    line.kind = KindLine;
-    line.x1 = 100;
-    line.y1 = 200;
-    line.x2 = 900;
-    line.y2 = 200;
-    line.lineWidth = 3;
-    line.lineType = 1;
-    doc->selection[0] = line;
-    doc->selectionCount = 1;
-    EXPECT_TRUE(saveDocument(*doc, path.string()));
-    return readFile(path);
 }
 
 TEST_F(ShellTest, FileOnTheCommandLineIsOpenedAndSavedBack) {

@@ -1,5 +1,6 @@
 // Tests of what the floating guide window shows.
 #include "interaction/guide_window.h"
+#include "tests/support/document_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,20 @@ TEST(GuideWindow, NoDrawingChangesNothing) {
     const GuideWindowUpdate u = model.tick("", "");
     EXPECT_FALSE(u.guideText.has_value());
     EXPECT_FALSE(u.refEditMode.has_value());
+}
+
+using GuideHandOver = DocumentTest;
+
+TEST_F(GuideHandOver, CopiesTheActiveDrawingsTextsAndKeepsThemWithoutOne) {
+    doc->guideText = "文字を置きました。";
+    doc->refModeLabel = "on";
+    handOverGuideText(doc.get());
+    EXPECT_EQ(guideTextCopy, "文字を置きました。");
+    EXPECT_EQ(refModeLabelCopy, "on");
+    handOverGuideText(nullptr);
+    EXPECT_EQ(guideTextCopy, "文字を置きました。");
+    guideTextCopy.clear();
+    refModeLabelCopy.clear();
 }
 
 } // namespace

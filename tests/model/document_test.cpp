@@ -65,7 +65,7 @@ TEST_F(ConstructionTest, TablesAttributesAndTexts) {
     EXPECT_EQ(doc->slotGroup[PLOTMAX - 1], -1);
     EXPECT_EQ(doc->selection.size(), size_t(PLOTMAX));
     EXPECT_EQ(doc->currentLineWidth, 3);
-    EXPECT_EQ(doc->currentWidthRatio, 0); // the setting 1 holds hundredths
+    EXPECT_EQ(doc->currentWidthRatio, 8); // the setting holds hundredths
     EXPECT_DOUBLE_EQ(doc->newArcStart, 1.5 * std::numbers::pi);
     EXPECT_EQ(doc->dimTextHeight, 20);
     EXPECT_EQ(doc->tinyThreshold, 10);

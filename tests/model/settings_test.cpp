@@ -18,6 +18,7 @@ TEST_F(SettingsTest, Defaults) {
     EXPECT_EQ(Settings[SetLineWidth], 3);
     EXPECT_EQ(Settings[SetArcStart], 270);
     EXPECT_EQ(Settings[SetTinyThreshold], 10);
+    EXPECT_EQ(Settings[SetWidthRatio], 80);
     EXPECT_EQ(Settings[2], 1);
     EXPECT_EQ(Settings[SetPaperKind], 0);
     EXPECT_EQ(defaultFontFaces[1], DefaultFontFace);
@@ -26,9 +27,9 @@ TEST_F(SettingsTest, Defaults) {
 }
 
 TEST_F(SettingsTest, NumberLines) {
-    readSettingsText("12 150\n17 80\n26 FF0000\n04 50\n");
+    readSettingsText("12 150\n17 120\n26 FF0000\n04 50\n");
     EXPECT_EQ(Settings[SetNewFigureSize], 150);
-    EXPECT_EQ(Settings[SetWidthRatio], 80);
+    EXPECT_EQ(Settings[SetWidthRatio], 120);
     EXPECT_EQ(Settings[SetSelectionColour], 0xFF0000);
     EXPECT_EQ(Settings[SetGridPitch], 50);
 }

@@ -151,6 +151,7 @@ void QtHost::startTimer(int viewId, int timerId, int periodMs) {
 void QtHost::killTimer(int viewId, int timerId) {
     auto it = timers_.find({viewId, timerId});
     if (it != timers_.end()) {
+        it->second->stop();
         it->second->deleteLater();
         timers_.erase(it);
     }

@@ -1,0 +1,175 @@
+// The drawing view in its window.
+#include "display/qt/plandrax_view_widget.h"
+
+#include "interaction/view_events.h"
+#include "platform/qt/painter_surface.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+namespace plandrax {
+namespace {
+
+std::optional<ScrollCode> scrollCodeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollCode::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollCode::LineForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollCode::PageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollCode::PageForward;
+    case QAbstractSlider::SliderMove:
+        return ScrollCode::ThumbTrack;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A scroll bar over 0..1000 with a page of `page`.
+void setBar(QScrollBar* bar, int32_t page, int32_t position) {
+    const QSignalBlocker blocker(bar);
+    const int32_t shown = std::clamp(page, 1, 1000);
+    bar->setRange(0, 1000 - shown);
+    bar->setPageStep(shown);
+    bar->setValue(position);
+}
+
+} // namespace
+
+PlandraxViewWidget::PlandraxViewWidget(CPlandraxDoc& doc, Host& host, int viewId, QWidget* parent)
+    : QAbstractScrollArea(parent), view_(doc, host, viewId) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setBar(horizontalScrollBar(), 1000, 0);
+    setBar(verticalScrollBar(), 1000, 0);
+    for (bool horizontal : {true, false}) {
+        QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, horizontal](int action) { onScrollAction(horizontal, action); });
+    }
+    doc.onUpdateAllViews = [this] { invalidateAll(); };
+}
+
+PlandraxViewWidget::~PlandraxViewWidget() {
+    stopViewTimers(view_);
+    view_.doc.onUpdateAllViews = nullptr;
+}
+
+Extent PlandraxViewWidget::client() const {
+    return {viewport()->width(), viewport()->height()};
+}
+
+void PlandraxViewWidget::invalidateAll() {
+    wholeInvalid_ = true;
+    viewport()->update();
+}
+
+void PlandraxViewWidget::paintWhole() {
+    image_ = QImage(viewport()->size(), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    QPainter painter(&image_);
+    PainterSurface surface(painter, image_.width(), image_.height());
+    view_.OnDraw(surface);
+    painter.end();
+    wholeInvalid_ = false;
+    ++fullPaints_;
+    showScrollBars();
+}
+
+void PlandraxViewWidget::showScrollBars() {
+    const ScrollBarState& bars = view_.scrollBars;
+    setBar(horizontalScrollBar(), bars.horizontalPage, bars.horizontalPosition);
+    setBar(verticalScrollBar(), bars.verticalPage, bars.verticalPosition);
+}
+
+void PlandraxViewWidget::paintEvent(QPaintEvent*) {
+    if (wholeInvalid_ || image_.size() != viewport()->size()) {
+        paintWhole();
+    }
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, image_);
+    if (overlay_) {
+        PainterSurface surface(painter, image_.width(), image_.height());
+        view_.prepareSurface(surface);
+        overlay_(surface);
+    }
+}
+
+void PlandraxViewWidget::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    invalidateAll();
+}
+
+void PlandraxViewWidget::scrollContentsBy(int, int) {
+    // The scroll bars move the view through their actions; nothing scrolls by itself.
+}
+
+void PlandraxViewWidget::tellMessage(const std::optional<std::string>& text) {
+    if (text) {
+        emit messageText(QString::fromStdString(*text));
+    }
+}
+
+void PlandraxViewWidget::zoomCommand(ZoomCommand command) {
+    tellMessage(runZoomCommand(view_, command, client()));
+}
+
+void PlandraxViewWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const int turn = delta.y() != 0 ? delta.y() : delta.x();
+    if (turn == 0) {
+        return;
+    }
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const QPoint at = event->position().toPoint();
+    WheelTurn wheel{.negative = turn < 0,
+                    .ctrl = held.testFlag(Qt::ControlModifier) || view_.host.isCtrlHeld(),
+                    .shift = held.testFlag(Qt::ShiftModifier) || view_.host.isShiftHeld(),
+                    .px = at.x(),
+                    .py = at.y()};
+    tellMessage(turnWheel(view_, wheel, client()));
+    event->accept();
+}
+
+void PlandraxViewWidget::onScrollAction(bool horizontal, int action) {
+    const auto code = scrollCodeOf(action);
+    if (!code) {
+        return;
+    }
+    QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+    scrollView(view_, horizontal, *code, bar->sliderPosition(), client());
+}
+
+void PlandraxViewWidget::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    onViewFocusIn(view_);
+}
+
+void PlandraxViewWidget::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    onViewFocusOut(view_);
+}
+
+void PlandraxViewWidget::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        startViewTimers(view_);
+    }
+}
+
+void PlandraxViewWidget::onTimer(int timerId) {
+    const bool captionEmpty = parentWidget() && parentWidget()->windowTitle().isEmpty();
+    if (onViewTimer(view_, timerId, client(), captionEmpty).closeDrawing) {
+        emit closeRequested();
+    }
+}
+
+} // namespace plandrax

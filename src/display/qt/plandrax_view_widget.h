@@ -1,0 +1,72 @@
+// The drawing view in its window: paints through the view's OnDraw onto a kept image, draws
+// the overlay over it, and turns wheel, scroll bar, focus and timer events into view calls.
+#pragma once
+
+#include "display/plandrax_view.h"
+#include "display/view_commands.h"
+
+#include <functional>
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+class QScrollBar;
+
+namespace plandrax {
+
+class PlandraxViewWidget : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // The document must outlive the widget. `viewId` names the view's timers in the host.
+    PlandraxViewWidget(CPlandraxDoc& doc, Host& host, int viewId, QWidget* parent = nullptr);
+    ~PlandraxViewWidget() override;
+
+    CPlandraxView& view() { return view_; }
+    // The last full paint.
+    const QImage& paintedImage() const { return image_; }
+    // How many full paints have run.
+    int fullPaintCount() const { return fullPaints_; }
+
+    // The whole view paints again (with its side effects) at the next paint event.
+    void invalidateAll();
+    // Only the overlay is drawn again over the kept image.
+    void updateOverlay() { viewport()->update(); }
+    // Draws the pointer feedback over the kept image, in sheet units.
+    void setOverlay(std::function<void(Surface&)> overlay) { overlay_ = std::move(overlay); }
+
+    void zoomCommand(ZoomCommand command);
+    // A tick of one of the view's timers.
+    void onTimer(int timerId);
+
+signals:
+    // A text for the message pane of the status bar.
+    void messageText(const QString& text);
+    // The close box of the view's frame was clicked and the tick found its caption empty.
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    Extent client() const;
+    void paintWhole();
+    void showScrollBars();
+    void onScrollAction(bool horizontal, int action);
+    void tellMessage(const std::optional<std::string>& text);
+
+    CPlandraxView view_;
+    QImage image_;
+    bool wholeInvalid_ = true;
+    bool shown_ = false;
+    int fullPaints_ = 0;
+    std::function<void(Surface&)> overlay_;
+};
+
+} // namespace plandrax

@@ -1,0 +1,105 @@
+// Widget-test helpers: a Qt host that records its boxes, settings and desktop calls, and a
+// real drawing file to open.
+#pragma once
+
+#include "app/plandrax_app.h"
+#include "files/document_io.h"
+#include "model/settings.h"
+#include "platform/qt/qt_host.h"
+#include "shell/drawing_commands.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <QStringList>
+
+namespace plandrax {
+
+// The Qt host with its boxes, settings and desktop calls recorded instead.
+class RecordingHost : public QtHost {
+public:
+    std::vector<std::string> messages;
+    std::deque<Answer> answers;
+    std::map<std::string, std::string> settings;
+    std::vector<std::string> opened;
+
+    Answer message(const std::string& text, MessageIcon, MessageButtons buttons) override {
+        messages.push_back(text);
+        if (buttons == MessageButtons::Ok || answers.empty()) {
+            return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
+        }
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    bool openWithAssociatedProgram(const std::string& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    std::optional<std::string> readSetting(const std::string& name) override {
+        auto it = settings.find(name);
+        return it == settings.end() ? std::nullopt : std::optional(it->second);
+    }
+    void writeSetting(const std::string& name, const std::string& value) override {
+        settings[name] = value;
+    }
+};
+
+// A program over the recording host, with its save and parts folders in a fresh folder.
+struct AppTest : ::testing::Test {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("plandrax_app_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    RecordingHost host;
+    std::unique_ptr<CPlandraxApp> app;
+
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        host.settings["savepath"] = folder.string();
+        host.settings["bhinpath"] = (folder / "parts").string();
+    }
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // Starts the program, with `file` named on the command line when given.
+    void start(const std::filesystem::path& file = {}) {
+        app = std::make_unique<CPlandraxApp>(host);
+        QStringList args;
+        if (!file.empty()) {
+            args << QString::fromStdString(file.string());
+        }
+        ASSERT_TRUE(app->initInstance(args));
+    }
+};
+
+// A real drawing file with one line, written by the program's own save.
+inline std::string savedDrawing(RecordingHost& host, const std::filesystem::path& path) {
+    setDefaults();
+    auto doc = newDrawing(host);
+    Figure line;
+    line.kind = KindLine;
+    line.x1 = 100;
+    line.y1 = 200;
+    line.x2 = 900;
+    line.y2 = 200;
+    line.lineWidth = 3;
+    line.lineType = 1;
+    doc->selection[0] = line;
+    doc->selectionCount = 1;
+    EXPECT_TRUE(saveDocument(*doc, path.string()));
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace plandrax
