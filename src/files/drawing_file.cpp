@@ -216,23 +216,24 @@ enum class EntityPhaseEnd {
 };
 
 // Stores one gathered entity in the next slot: its texts in CP932 and below the length limit.
-void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfTextEncoding& encoding,
-                 DrawingReadResult& result) {
+void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& header,
+                 const DxfTextEncoding& encoding, DrawingReadResult& result) {
     if (doc.figureCount >= PLOTMAX) {
         ++result.overflowFigures;
         return;
     }
     std::string& text = doc.figureTexts[doc.figureCount];
     text.assign(entity);
-    prepareDxfEntity(text, encoding);
+    prepareDxfEntity(text, encoding, header.isForeign());
     doc.slotGroup[doc.figureCount++] = 0;
 }
 
 // The entity phase: each entity from its code 0 line up to the next code 0 line becomes one
 // slot. In a DXF file the OBJECTS section and whatever else follows the entity section are not
 // read: a SECTION after the ENDSEC ends the phase.
-EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfTextEncoding& encoding,
+EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& header,
                             DrawingReadResult& result) {
+    const DxfTextEncoding encoding = dxfTextEncoding(header);
     doc.figureCount = 0;
     std::string gathered;
     size_t complete = 0; // bytes of `gathered` up to its last value line
@@ -240,7 +241,8 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfTextEnco
     while (auto codeLine = in.line()) {
         const bool entityStart = leadingInteger(*codeLine) == 0;
         if (entityStart && complete > 0) {
-            storeEntity(doc, std::string_view(gathered).substr(0, complete), encoding, result);
+            storeEntity(doc, std::string_view(gathered).substr(0, complete), header, encoding,
+                        result);
         }
         if (entityStart) {
             gathered.clear();
@@ -414,7 +416,7 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
     result.limmaxX = header.limits.limmaxX;
     result.limmaxY = header.limits.limmaxY;
     doc.newDrawing();
-    const EntityPhaseEnd end = readEntities(in, doc, dxfTextEncoding(header), result);
+    const EntityPhaseEnd end = readEntities(in, doc, header, result);
     if (result.overflowFigures > 0) {
         doc.host.tell("図形が" + std::to_string(PLOTMAX) + "個を超えています。超えた " +
                           std::to_string(result.overflowFigures) + " 個は読み込みませんでした。",

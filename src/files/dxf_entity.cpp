@@ -1,6 +1,7 @@
 // Preparing foreign DXF entities as FigureTexts: texts in CP932, length below the limit.
 #include "files/dxf_entity.h"
 
+#include "files/dxf_pairs.h"
 #include "model/figure_codec.h"
 
 namespace plandrax {
@@ -11,8 +12,38 @@ int32_t decodeDxfEntity(std::string_view text, Figure& f) {
     return decodeFigure(text, f);
 }
 
-void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding) {
-    convertEntityTexts(entity, encoding);
+namespace {
+
+bool namesNoColour(const DxfPair& pair) {
+    const int32_t colour = leadingInteger(pair.value);
+    return pair.code == 62 && (colour < 0 || colour > 255);
+}
+
+void dropNonColours(std::string& entity) {
+    if (entity.find("62\n") == std::string::npos) {
+        return;
+    }
+    std::string kept;
+    bool dropped = false;
+    forEachDxfPair(entity, [&](const DxfPair& pair) {
+        if (namesNoColour(pair)) {
+            dropped = true;
+        } else {
+            kept.append(entity, pair.begin, pair.end - pair.begin);
+        }
+    });
+    if (dropped) {
+        entity = std::move(kept);
+    }
+}
+
+} // namespace
+
+void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign) {
+    if (foreign) {
+        convertEntityTexts(entity, encoding);
+        dropNonColours(entity);
+    }
     if (entity.size() < FigureTextLimit) {
         return;
     }

@@ -14,10 +14,13 @@ namespace plandrax {
 // written back as "CONTINUOUS" by the stored form.
 int32_t decodeDxfEntity(std::string_view text, Figure& f);
 
-// Converts the entity's texts to CP932. An entity that would still reach FigureTextLimit bytes
-// (long polylines and splines) is replaced by the stored form of what the decoder reads from it:
-// a polyline or spline keeps its first three points and its last one; an entity the decoder
-// does not know becomes the empty text.
-void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding);
+// Prepares one entity as read from a file. In a `foreign` file (written by another program) its
+// texts become CP932 and colour groups (62) that name no colour are left out: BYLAYER (256) and
+// the negative numbers of layers turned off, which the decoder would take as line widths of
+// 25.6 mm or below zero. An entity that would still reach FigureTextLimit bytes (long
+// polylines and splines) is replaced by the stored form of what the decoder reads from it: a
+// polyline or spline keeps its first three points and its last one; an entity the decoder does
+// not know becomes the empty text.
+void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign);
 
 } // namespace plandrax

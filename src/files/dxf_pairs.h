@@ -12,6 +12,8 @@ namespace plandrax {
 struct DxfPair {
     int32_t code;           // the group code (leading digits of the code line)
     std::string_view value; // the value line without its LF
+    size_t begin;           // offset of the code line
+    size_t end;             // offset just past the value line's LF
 };
 
 // Calls `visit` with each pair of an LF-separated entity text, in order. A code line without a
@@ -25,7 +27,8 @@ template <typename Visit> void forEachDxfPair(std::string_view text, Visit visit
         }
         const size_t valueEnd = std::min(text.find('\n', codeEnd + 1), text.size());
         visit(DxfPair{leadingInteger(text.substr(pos, codeEnd - pos)),
-                      text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
+                      text.substr(codeEnd + 1, valueEnd - codeEnd - 1), pos,
+                      std::min(valueEnd + 1, text.size())});
         pos = valueEnd + 1;
     }
 }

@@ -21,7 +21,7 @@ const DxfTextEncoding NoConversion{};
 TEST(DxfEntity, ShortEntitiesStayAsRead) {
     std::string entity = polyline("LWPOLYLINE", 8, true);
     const std::string before = entity;
-    prepareDxfEntity(entity, NoConversion);
+    prepareDxfEntity(entity, NoConversion, true);
     EXPECT_EQ(entity, before);
     // The closed octagon is a box of the first three vertices and the eighth, pattern 1.
     Figure f;
@@ -37,7 +37,7 @@ TEST(DxfEntity, LongPolylinesAndSplinesKeepTheirFirstThreePointsAndTheLast) {
         ASSERT_GE(entity.size(), FigureTextLimit);
         Figure asRead;
         decodeDxfEntity(entity, asRead);
-        prepareDxfEntity(entity, NoConversion);
+        prepareDxfEntity(entity, NoConversion, true);
         EXPECT_LT(entity.size(), FigureTextLimit) << name;
         Figure kept;
         decodeDxfEntity(entity, kept);
@@ -52,21 +52,40 @@ TEST(DxfEntity, LongPolylinesAndSplinesKeepTheirFirstThreePointsAndTheLast) {
 TEST(DxfEntity, LongTextIsShortenedAndUnknownEntitiesBecomeEmpty) {
     std::string text =
         "  0\nTEXT\n 10\n5.0\n 20\n6.0\n 40\n2.5\n  1\n" + std::string(1200, 'x') + "\n";
-    prepareDxfEntity(text, NoConversion);
+    prepareDxfEntity(text, NoConversion, true);
     Figure f;
     ASSERT_EQ(decodeDxfEntity(text, f), KindText);
     EXPECT_LT(text.size(), FigureTextLimit);
     EXPECT_GT(f.text.size(), 700u);
     EXPECT_EQ(f.lineType, 10); // DXF width factor 1.0 when group 41 is missing
     std::string hatch = polyline("HATCH", 300, true);
-    prepareDxfEntity(hatch, NoConversion);
+    prepareDxfEntity(hatch, NoConversion, true);
     EXPECT_EQ(hatch, "");
 }
 
 TEST(DxfEntity, TextsAreConvertedBeforeTheLengthIsChecked) {
     std::string entity = "  0\nTEXT\n  1\n\xE5\xB9\xB3\n";
-    prepareDxfEntity(entity, DxfTextEncoding{"UTF-8", true});
+    prepareDxfEntity(entity, DxfTextEncoding{"UTF-8", true}, true);
     EXPECT_EQ(entity, "  0\nTEXT\n  1\n\x95\xBD\n");
+}
+
+TEST(DxfEntity, ColourGroupsThatNameNoColourAreLeftOutOfForeignEntities) {
+    const struct {
+        const char* colour;
+        int32_t lineWidth;
+    } cases[] = {{"256", 1}, {"-7", 1}, {"   7", 7}, {"0", 1}, {"255", 255}};
+    for (const auto& c : cases) {
+        std::string entity = "  0\nLINE\n 62\n" + std::string(c.colour) + "\n 10\n1\n";
+        prepareDxfEntity(entity, NoConversion, true);
+        Figure f;
+        decodeDxfEntity(entity, f);
+        EXPECT_EQ(f.lineWidth, c.lineWidth) << c.colour;
+        EXPECT_EQ(f.x1, 10) << c.colour;
+    }
+    // A native drawing keeps its texts byte for byte, whatever they hold.
+    std::string native = "  0\nLINE\n62\n 256\n";
+    prepareDxfEntity(native, NoConversion, false);
+    EXPECT_EQ(native, "  0\nLINE\n62\n 256\n");
 }
 
 } // namespace
