@@ -43,8 +43,7 @@ void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool
     if (foreign) {
         convertEntityTexts(entity, encoding);
         dropNonColours(entity);
-    }
-    if (entity.size() < FigureTextLimit) {
+    } else if (entity.size() < FigureTextLimit) {
         return;
     }
     Figure f;

@@ -17,10 +17,12 @@ int32_t decodeDxfEntity(std::string_view text, Figure& f);
 // Prepares one entity as read from a file. In a `foreign` file (written by another program) its
 // texts become CP932 and colour groups (62) that name no colour are left out: BYLAYER (256) and
 // the negative numbers of layers turned off, which the decoder would take as line widths of
-// 25.6 mm or below zero. An entity that would still reach FigureTextLimit bytes (long
-// polylines and splines) is replaced by the stored form of what the decoder reads from it: a
-// polyline or spline keeps its first three points and its last one; an entity the decoder does
-// not know becomes the empty text.
+// 25.6 mm or below zero. A foreign entity, and any entity that would reach FigureTextLimit
+// bytes, is then replaced by the stored form of what the decoder reads from it in a fresh
+// record: a foreign entity names only the groups it sets, and decoded as read it would take the
+// line type and points of whichever figure was decoded before it. A long polyline or spline
+// keeps its first three points and its last one; an entity the decoder does not know becomes
+// the empty text.
 void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign);
 
 } // namespace plandrax

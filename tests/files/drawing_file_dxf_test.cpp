@@ -30,13 +30,25 @@ protected:
     }
 };
 
-TEST_F(DrawingFileDxfTest, LimitsThatFitKeepTheEntitiesAsRead) {
+TEST_F(DrawingFileDxfTest, LimitsThatFitKeepTheEntitiesInPlace) {
     const std::string line = "  0\nLINE\n  8\n0\n 10\n10.0\n 20\n20.0\n 11\n30.0\n 21\n40.0\n";
     const auto r = read(dxfFile(Limits250, line));
     EXPECT_TRUE(r.dxf);
     EXPECT_EQ(doc->scaleDenominator, 1);
     ASSERT_EQ(doc->figureCount, 1);
-    EXPECT_EQ(doc->figureTexts[0], line);
+    EXPECT_EQ((std::array{slot(0).x1, slot(0).y1, slot(0).x2, slot(0).y2}),
+              (std::array{100, 200, 300, 400}));
+}
+
+// A foreign entity without a line type must not take the one of the figure decoded before it.
+TEST_F(DrawingFileDxfTest, ForeignEntitiesDoNotInheritTheLineTypeOfTheFigureBefore) {
+    read(dxfFile(Limits250, "  0\nLINE\n  6\nHIDDEN\n 10\n1\n 20\n1\n 11\n9\n 21\n1\n"
+                            "  0\nLINE\n 10\n1\n 20\n5\n 11\n9\n 21\n5\n"));
+    ASSERT_EQ(doc->figureCount, 2);
+    doc->mpara(0);
+    EXPECT_EQ(doc->current.lineType, 2);
+    doc->mpara(1); // decodes into the same working record
+    EXPECT_EQ(doc->current.lineType, 1);
 }
 
 TEST_F(DrawingFileDxfTest, LargerLimitsScaleAndTellTheDroppedFigures) {

@@ -18,11 +18,10 @@ std::string polyline(const char* name, int vertices, bool closed) {
 
 const DxfTextEncoding NoConversion{};
 
-TEST(DxfEntity, ShortEntitiesStayAsRead) {
+TEST(DxfEntity, ForeignEntitiesTakeTheStoredForm) {
     std::string entity = polyline("LWPOLYLINE", 8, true);
-    const std::string before = entity;
     prepareDxfEntity(entity, NoConversion, true);
-    EXPECT_EQ(entity, before);
+    EXPECT_TRUE(entity.starts_with(" 0\nLWPOLYLINE\n 6\nCONTINUOUS\n")) << entity;
     // The closed octagon is a box of the first three vertices and the eighth, pattern 1.
     Figure f;
     ASSERT_EQ(decodeDxfEntity(entity, f), KindLwPolyline);
@@ -66,7 +65,9 @@ TEST(DxfEntity, LongTextIsShortenedAndUnknownEntitiesBecomeEmpty) {
 TEST(DxfEntity, TextsAreConvertedBeforeTheLengthIsChecked) {
     std::string entity = "  0\nTEXT\n  1\n\xE5\xB9\xB3\n";
     prepareDxfEntity(entity, DxfTextEncoding{"UTF-8", true}, true);
-    EXPECT_EQ(entity, "  0\nTEXT\n  1\n\x95\xBD\n");
+    Figure f;
+    ASSERT_EQ(decodeDxfEntity(entity, f), KindText);
+    EXPECT_EQ(f.text, "\x95\xBD");
 }
 
 TEST(DxfEntity, ColourGroupsThatNameNoColourAreLeftOutOfForeignEntities) {
