@@ -224,7 +224,9 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& he
     }
     std::string& text = doc.figureTexts[doc.figureCount];
     text.assign(entity);
-    prepareDxfEntity(text, encoding, header.isForeign());
+    const bool fitFollows =
+        !header.hasNativeLimits() && dxfNeedsFit(header.limits, doc.sheetWidth, doc.sheetHeight);
+    prepareDxfEntity(text, encoding, header.isForeign(), fitFollows);
     doc.slotGroup[doc.figureCount++] = 0;
 }
 

@@ -39,11 +39,13 @@ void dropNonColours(std::string& entity) {
 
 } // namespace
 
-void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign) {
+void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign,
+                      bool fitFollows) {
     if (foreign) {
         convertEntityTexts(entity, encoding);
         dropNonColours(entity);
-    } else if (entity.size() < FigureTextLimit) {
+    }
+    if ((!foreign || fitFollows) && entity.size() < FigureTextLimit) {
         return;
     }
     Figure f;

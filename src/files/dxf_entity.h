@@ -22,7 +22,9 @@ int32_t decodeDxfEntity(std::string_view text, Figure& f);
 // record: a foreign entity names only the groups it sets, and decoded as read it would take the
 // line type and points of whichever figure was decoded before it. A long polyline or spline
 // keeps its first three points and its last one; an entity the decoder does not know becomes
-// the empty text.
-void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign);
+// the empty text. When `fitFollows`, the fit to the sheet rewrites every entity from a fresh
+// record anyway, and only a long entity is replaced here.
+void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign,
+                      bool fitFollows = false);
 
 } // namespace plandrax
