@@ -15,7 +15,10 @@ namespace plandrax {
 
 namespace {
 
-constexpr size_t cellCount = size_t(CoverMapSide) * CoverMapSide;
+constexpr int32_t stripCount = (CoverMapSide + CoverMap::stripWidth - 1) / CoverMap::stripWidth;
+constexpr size_t stripCells = size_t(CoverMap::stripWidth) * CoverMap::stripRows;
+constexpr size_t cellCount = stripCount * stripCells;
+static_assert(CoverMap::stripRows >= CoverMapSide && stripCells * sizeof(uint16_t) % 64 == 0);
 
 bool isStraight(int32_t kind) {
     return kind == KindLine || kind == KindLwPolyline;
@@ -143,8 +146,8 @@ void advanceContactRun(CoverMap& map, int32_t x, int32_t y) {
     map.lastY = y;
 }
 
-// Large pages: a trace steps across columns 11880 bytes apart, which with small pages costs
-// a translation miss at nearly every cell.
+// Large pages: a trace steps across strips 47552 bytes apart, which with small pages costs
+// a translation miss at every few cells.
 constexpr size_t largePage = size_t(2) << 20;
 constexpr size_t cellBytes = (cellCount * sizeof(uint16_t) + largePage - 1) / largePage * largePage;
 
@@ -169,7 +172,7 @@ uint16_t CoverMap::at(int32_t x, int32_t y) const {
     if (!cells || x < 0 || y < 0 || x >= CoverMapSide || y >= CoverMapSide) {
         return CoverEmpty;
     }
-    return cells[size_t(x) * CoverMapSide + size_t(y)];
+    return cells[cellIndex(x, y)];
 }
 
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
@@ -180,8 +183,10 @@ void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
     map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
     const int32_t width = std::max(map.sheetWidth, map.clearedWidth_);
     const int32_t height = std::max(map.sheetHeight, map.clearedHeight_);
-    for (int32_t x = 0; x < width; ++x) {
-        std::memset(&map.cell(x, 0), 0xFF, size_t(height) * sizeof(uint16_t)); // 0xFFFF cells
+    // Whole strips: their cells beyond the sheet are empty already or stale from a larger one.
+    const size_t rowBytes = CoverMap::stripWidth * sizeof(uint16_t);
+    for (int32_t x = 0; x < width; x += CoverMap::stripWidth) {
+        std::memset(&map.cell(x, 0), 0xFF, size_t(height) * rowBytes); // 0xFFFF cells
     }
     map.clearedWidth_ = map.sheetWidth;
     map.clearedHeight_ = map.sheetHeight;

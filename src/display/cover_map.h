@@ -12,7 +12,7 @@
 
 namespace plandrax {
 
-// The longest side of the largest sheet; cell (x, y) is at x * CoverMapSide + y.
+// The longest side of the largest sheet.
 inline constexpr int32_t CoverMapSide = 5940;
 inline constexpr uint16_t CoverEmpty = 0xFFFF;
 inline constexpr uint16_t CoverKeyPoint = 0x4000; // alone, or + the slot that found a crossing
@@ -57,7 +57,18 @@ struct CoverMap {
     bool insideSheet(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < sheetWidth && y < sheetHeight;
     }
-    uint16_t& cell(int32_t x, int32_t y) { return cells[size_t(x) * CoverMapSide + size_t(y)]; }
+    uint16_t& cell(int32_t x, int32_t y) { return cells[cellIndex(x, y)]; }
+
+    // The cells lie in strips of `stripWidth` columns, each strip row by row, so that one
+    // cache line holds a block of 4 x 8 neighbouring cells: a trace in any direction then
+    // moves to a new line only every 4 to 8 cells. Strips are padded to whole cache lines.
+    static constexpr int32_t stripWidth = 4;
+    static constexpr int32_t stripRows = 5944;
+    static constexpr size_t cellIndex(int32_t x, int32_t y) {
+        const auto column = uint32_t(x);
+        return size_t(column / stripWidth) * (stripWidth * stripRows) + size_t(y) * stripWidth +
+               column % stripWidth;
+    }
 
 private:
     int32_t clearedWidth_ = 0;  // extent cleared by the last clear, so a smaller sheet next time
