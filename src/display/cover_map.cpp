@@ -29,12 +29,24 @@ struct Segments {
     int32_t count = 0;
 };
 
-Segments segmentsOf(const Figure& f) {
-    const Point p1{f.x1, f.y1}, p2{f.x2, f.y2}, p3{f.x3, f.y3}, p4{f.x4, f.y4};
+Segments segmentsOf(const CoverMap::Shape& f) {
+    const auto& [p1, p2, p3, p4] = f.points;
     if (f.kind == KindLine) {
         return {{{{p1, p2}}}, 1};
     }
     return {{{{p1, p2}, {p2, p3}, {p3, p4}, {p4, p1}}}, 4};
+}
+
+CoverMap::Shape shapeOf(const Figure& f) {
+    return {0, f.kind, {{{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}}}};
+}
+
+// The figure whose P1 and P2 are the shape's first two points, for intersectLines.
+Figure firstSideOf(const CoverMap::Shape& shape) {
+    Figure f;
+    f.x1 = shape.points[0].x, f.y1 = shape.points[0].y;
+    f.x2 = shape.points[1].x, f.y2 = shape.points[1].y;
+    return f;
 }
 
 bool withinOneCell(Point i, int32_t x, int32_t y) {
@@ -60,7 +72,7 @@ uint16_t emptyCellEntry(CoverMap& map, int32_t slot, int32_t x, int32_t y) {
 }
 
 // Whether two decoded figures have crossing segments within one cell of (x, y).
-bool segmentsCrossNear(const Figure& a, const Figure& b, int32_t x, int32_t y) {
+bool segmentsCrossNear(const CoverMap::Shape& a, const CoverMap::Shape& b, int32_t x, int32_t y) {
     if (!isStraight(a.kind) || !isStraight(b.kind)) {
         return false;
     }
@@ -70,26 +82,14 @@ bool segmentsCrossNear(const Figure& a, const Figure& b, int32_t x, int32_t y) {
         for (int32_t j = 0; j < sb.count; ++j) {
             const auto& u = sa.sides[size_t(i)];
             const auto& v = sb.sides[size_t(j)];
-            const Point crossing =
-                i == 0 && j == 0 ? intersectLines(a, b) : lineIntersection(u[0], u[1], v[0], v[1]);
+            const Point crossing = i == 0 && j == 0 ? intersectLines(firstSideOf(a), firstSideOf(b))
+                                                    : lineIntersection(u[0], u[1], v[0], v[1]);
             if (withinOneCell(crossing, x, y)) {
                 return true;
             }
         }
     }
     return false;
-}
-
-const Figure* decodedSlot(CoverMap& map, FigureTexts texts, size_t which, int32_t slot) {
-    if (slot < 0 || slot >= int32_t(texts.size())) {
-        return nullptr;
-    }
-    CoverMap::DecodedSlot& entry = map.decoded[which];
-    if (entry.slot != slot) {
-        entry.kind = decodeFigure(texts[size_t(slot)], entry.figure);
-        entry.slot = slot;
-    }
-    return &entry.figure;
 }
 
 // False only when the stored text surely names neither a LINE nor an LWPOLYLINE, so that
@@ -103,14 +103,40 @@ bool mayBeStraight(std::string_view text) {
     return text.substr(end + 1).starts_with("L");
 }
 
+// The slot's shape, decoded at its first contact in this rebuild; null for no figure.
+const CoverMap::Shape* decodedShape(CoverMap& map, FigureTexts texts, int32_t slot) {
+    if (slot < 0 || slot >= int32_t(texts.size())) {
+        return nullptr;
+    }
+    if (map.shapes.size() < texts.size()) {
+        map.shapes.resize(texts.size());
+    }
+    CoverMap::Shape& shape = map.shapes[size_t(slot)];
+    if (shape.rebuild != map.rebuild) {
+        const std::string_view text = texts[size_t(slot)];
+        Figure& f = map.scratch;
+        f.x3 = f.y3 = f.x4 = f.y4 = 0; // what the decoding leaves alone reads as 0
+        f.kind = KindNone;
+        if (mayBeStraight(text)) {
+            decodeFigure(text, f);
+        }
+        shape = shapeOf(f);
+        shape.rebuild = map.rebuild;
+    }
+    return &shape;
+}
+
 bool crossesHere(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
                  int32_t y) {
-    if (!isStraight(map.tracedKind) || held >= texts.size() || !mayBeStraight(texts[held])) {
+    if (!isStraight(map.tracedKind) || held >= texts.size()) {
         return false;
     }
-    const Figure* traced = decodedSlot(map, texts, 0, slot);
-    const Figure* other = decodedSlot(map, texts, 1, held);
-    return traced && other && segmentsCrossNear(*traced, *other, x, y);
+    const CoverMap::Shape* other = decodedShape(map, texts, held);
+    if (!other || !isStraight(other->kind)) {
+        return false;
+    }
+    const CoverMap::Shape* traced = decodedShape(map, texts, slot);
+    return traced && segmentsCrossNear(*traced, *other, x, y);
 }
 
 void noteContact(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
@@ -198,7 +224,10 @@ void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
     map.firstContact = {};
     map.latestContact = {};
     map.midpointAllowed = true;
-    map.decoded = {};
+    if (++map.rebuild == 0) { // after 2^32 rebuilds: no shape may look current
+        std::ranges::fill(map.shapes, CoverMap::Shape{});
+        map.rebuild = 1;
+    }
 }
 
 bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int32_t x, int32_t y) {
@@ -209,7 +238,7 @@ bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int3
     Figure a, b;
     decodeFigure(texts[size_t(tracedSlot)], a);
     decodeFigure(texts[size_t(otherSlot)], b);
-    return segmentsCrossNear(a, b, x, y);
+    return segmentsCrossNear(shapeOf(a), shapeOf(b), x, y);
 }
 
 void plotCell(CoverMap& map, FigureTexts texts, int32_t slot, int32_t x, int32_t y) {

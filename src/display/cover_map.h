@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace plandrax {
 
@@ -41,14 +42,16 @@ struct CoverMap {
     Point latestContact;
     bool midpointAllowed = true;
 
-    // The two figures the crossing test decoded last (traced, other), valid until the next
-    // clear: a contact run meets the same figure cell after cell.
-    struct DecodedSlot {
-        int32_t slot = -1;
+    // The kind and points of every slot the crossing test met in this rebuild, decoded at
+    // its first contact only: a contact run meets the same figures cell after cell.
+    struct Shape {
+        uint32_t rebuild = 0; // the rebuild it was decoded in
         int32_t kind = KindNone;
-        Figure figure;
+        std::array<Point, 4> points;
     };
-    std::array<DecodedSlot, 2> decoded;
+    std::vector<Shape> shapes;
+    uint32_t rebuild = 1; // counts the clears
+    Figure scratch;       // decoding buffer
     // Kind of the figure being traced: only straight figures can cross.
     int32_t tracedKind = KindNone;
 
