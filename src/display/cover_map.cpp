@@ -57,13 +57,38 @@ int16_t countDown(int16_t v) {
     return v == INT16_MIN ? v : int16_t(v - 1);
 }
 
+// The tracer's state while a run of cells is plotted, held apart from the map so that it
+// stays in registers across the cell writes.
+struct RunState {
+    int32_t paintedCells, lastX, lastY;
+    int16_t contactCountdown, contactGap;
+    Point firstContact, latestContact;
+    bool midpointAllowed;
+};
+
+RunState loadRun(const CoverMap& map) {
+    return {map.paintedCells, map.lastX,        map.lastY,         map.contactCountdown,
+            map.contactGap,   map.firstContact, map.latestContact, map.midpointAllowed};
+}
+
+void storeRun(CoverMap& map, const RunState& run) {
+    map.paintedCells = run.paintedCells;
+    map.lastX = run.lastX;
+    map.lastY = run.lastY;
+    map.contactCountdown = run.contactCountdown;
+    map.contactGap = run.contactGap;
+    map.firstContact = run.firstContact;
+    map.latestContact = run.latestContact;
+    map.midpointAllowed = run.midpointAllowed;
+}
+
 // The entry of an empty cell: the slot, or a crossing key point when the step was diagonal
 // and the two cells beside the diagonal hold the same outline or key point.
-uint16_t emptyCellEntry(CoverMap& map, int32_t slot, int32_t x, int32_t y) {
-    const bool diagonal = map.lastX >= 0 && map.lastX != x && map.lastY != y;
+uint16_t emptyCellEntry(CoverMap& map, const RunState& run, int32_t slot, int32_t x, int32_t y) {
+    const bool diagonal = run.lastX >= 0 && run.lastX != x && run.lastY != y;
     if (diagonal) {
-        const uint16_t beside1 = map.cell(x, map.lastY);
-        const uint16_t beside2 = map.cell(map.lastX, y);
+        const uint16_t beside1 = map.cell(x, run.lastY);
+        const uint16_t beside2 = map.cell(run.lastX, y);
         if (beside1 == beside2 && beside1 < 0x8000) {
             return uint16_t(slot + CoverKeyPoint);
         }
@@ -139,37 +164,58 @@ bool crossesHere(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, 
     return traced && segmentsCrossNear(*traced, *other, x, y);
 }
 
-void noteContact(CoverMap& map, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
-                 int32_t y) {
+void noteContact(CoverMap& map, RunState& run, FigureTexts texts, int32_t slot, uint16_t held,
+                 int32_t x, int32_t y) {
     if (crossesHere(map, texts, slot, held, x, y)) {
         map.cell(x, y) |= CoverKeyPoint;
-        map.midpointAllowed = false;
+        run.midpointAllowed = false;
     }
-    if (map.contactGap < 0) {
-        map.firstContact = {x, y};
+    if (run.contactGap < 0) {
+        run.firstContact = {x, y};
     }
-    map.contactCountdown = 0;
-    map.contactGap = 20;
+    run.contactCountdown = 0;
+    run.contactGap = 20;
 }
 
-void advanceContactRun(CoverMap& map, int32_t x, int32_t y) {
-    const int16_t read = map.contactCountdown;
-    map.contactCountdown = countDown(read);
+void advanceContactRun(CoverMap& map, RunState& run, int32_t x, int32_t y) {
+    const int16_t read = run.contactCountdown;
+    run.contactCountdown = countDown(read);
     if (read == 0) {
-        map.latestContact = {x, y};
+        run.latestContact = {x, y};
     } else if (read == -19) {
-        if (map.midpointAllowed) {
-            const int32_t mx = (map.firstContact.x + map.latestContact.x) / 2;
-            const int32_t my = (map.firstContact.y + map.latestContact.y) / 2;
+        if (run.midpointAllowed) {
+            const int32_t mx = (run.firstContact.x + run.latestContact.x) / 2;
+            const int32_t my = (run.firstContact.y + run.latestContact.y) / 2;
             if (map.insideSheet(mx, my)) {
                 map.cell(mx, my) |= CoverKeyPoint;
             }
         }
-        map.midpointAllowed = true;
+        run.midpointAllowed = true;
     }
-    map.contactGap = countDown(map.contactGap);
-    map.lastX = x;
-    map.lastY = y;
+    run.contactGap = countDown(run.contactGap);
+    run.lastX = x;
+    run.lastY = y;
+}
+
+void plotOne(CoverMap& map, RunState& run, FigureTexts texts, int32_t slot, Point p) {
+    if (!map.insideSheet(p.x, p.y)) {
+        return;
+    }
+    ++run.paintedCells;
+    uint16_t& cell = map.cell(p.x, p.y);
+    if (cell == CoverEmpty) {
+        cell = emptyCellEntry(map, run, slot, p.x, p.y);
+    } else if ((cell & 0xC000) == 0 && (cell & CoverSlotBits) != slot) {
+        noteContact(map, run, texts, slot, cell, p.x, p.y);
+    }
+    advanceContactRun(map, run, p.x, p.y);
+}
+
+// The cell at p, or the nearest cell of the map for a point beyond it: an address that is
+// always valid to prefetch. (A helper that prefetched itself would count as free of side
+// effects, and GCC would drop its calls.)
+const uint16_t* cellNear(CoverMap& map, Point p) {
+    return &map.cell(std::clamp(p.x, 0, CoverMapSide - 1), std::clamp(p.y, 0, CoverMapSide - 1));
 }
 
 // Large pages: a trace steps across strips 47552 bytes apart, which with small pages costs
@@ -242,17 +288,25 @@ bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int3
 }
 
 void plotCell(CoverMap& map, FigureTexts texts, int32_t slot, int32_t x, int32_t y) {
-    if (!map.insideSheet(x, y)) {
-        return;
+    const Point p{x, y};
+    plotCells(map, texts, slot, {&p, 1});
+}
+
+void plotCells(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> cells) {
+    // The cells of a trace lie in different cache lines; fetching them this many cells
+    // ahead lets the misses overlap.
+    constexpr size_t ahead = 32;
+    for (size_t i = 0; i < std::min(ahead, cells.size()); ++i) {
+        __builtin_prefetch(cellNear(map, cells[i]), 1);
     }
-    ++map.paintedCells;
-    uint16_t& cell = map.cell(x, y);
-    if (cell == CoverEmpty) {
-        cell = emptyCellEntry(map, slot, x, y);
-    } else if ((cell & 0xC000) == 0 && (cell & CoverSlotBits) != slot) {
-        noteContact(map, texts, slot, cell, x, y);
+    RunState run = loadRun(map);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i + ahead < cells.size()) {
+            __builtin_prefetch(cellNear(map, cells[i + ahead]), 1);
+        }
+        plotOne(map, run, texts, slot, cells[i]);
     }
-    advanceContactRun(map, x, y);
+    storeRun(map, run);
 }
 
 } // namespace plandrax

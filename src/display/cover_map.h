@@ -89,6 +89,9 @@ using FigureTexts = std::span<const std::string>;
 // The cell step of every trace: enters `slot` at (x, y), finds crossings and contact runs.
 void plotCell(CoverMap& map, FigureTexts texts, int32_t slot, int32_t x, int32_t y);
 
+// plotCell for each of `cells` in turn.
+void plotCells(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> cells);
+
 // True when both slots are straight figures (LINE or LWPOLYLINE sides) and a crossing point
 // of their segments lies within one cell of (x, y).
 bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int32_t x, int32_t y);

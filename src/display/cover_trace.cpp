@@ -22,54 +22,40 @@ void startTrace(CoverMap& map) {
     map.paintedCells = 0;
 }
 
-// The cells of one trace, each plotted `depth` cells after the tracer produced it. Neighbouring
-// cells of a trace mostly lie in different cache lines; prefetching them that far ahead lets
-// the misses overlap instead of stalling every step. The plot order stays the tracer's order.
-class CellPipe {
+// The cells of one trace, collected and handed to plotCells in runs of up to 256, in the
+// tracer's order.
+class CellBatch {
 public:
-    CellPipe(CoverMap& map, FigureTexts texts, int32_t slot)
+    CellBatch(CoverMap& map, FigureTexts texts, int32_t slot)
         : map_(map), texts_(texts), slot_(slot) {}
-
-    void push(int32_t x, int32_t y) {
-        if (produced_ >= depth) {
-            plotOldest();
-        }
-        if (map_.insideSheet(x, y)) {
-            __builtin_prefetch(&map_.cell(x, y), 1);
-        }
-        ring_[produced_ % depth] = {x, y};
-        ++produced_;
-    }
 
     CoverMap& map() { return map_; }
 
-    // Plots every cell still waiting; call before anything else writes to the map.
-    void drain() {
-        while (plotted_ < produced_) {
-            plotOldest();
+    void push(int32_t x, int32_t y) {
+        cells_[count_++] = {x, y};
+        if (count_ == cells_.size()) {
+            drain();
         }
     }
 
+    // Plots every cell still waiting; call before anything else writes to the map.
+    void drain() {
+        plotCells(map_, texts_, slot_, std::span(cells_).first(count_));
+        count_ = 0;
+    }
+
 private:
-    static constexpr uint32_t depth = 32;
     CoverMap& map_;
     FigureTexts texts_;
     int32_t slot_;
-    std::array<Point, depth> ring_;
-    uint32_t produced_ = 0;
-    uint32_t plotted_ = 0;
-
-    void plotOldest() {
-        const Point p = ring_[plotted_ % depth];
-        ++plotted_;
-        plotCell(map_, texts_, slot_, p.x, p.y);
-    }
+    std::array<Point, 256> cells_;
+    size_t count_ = 0;
 };
 
 // The cells from a to b along the faster-changing axis, the far end left out: at step k the
 // other coordinate moves by k * change / span, truncated toward zero. The quotient is kept
 // up incrementally, and steps whose cells lie beyond the sheet along the axis are skipped.
-void traceLineCells(CellPipe& pipe, Point a, Point b) {
+void traceLineCells(CellBatch& batch, Point a, Point b) {
     const bool alongX = std::abs(b.y - a.y) < std::abs(b.x - a.x);
     if (alongX ? a.x > b.x : a.y > b.y) {
         std::swap(a, b);
@@ -80,7 +66,7 @@ void traceLineCells(CellPipe& pipe, Point a, Point b) {
         return;
     }
     const int64_t start = alongX ? a.x : a.y;
-    const int64_t side = alongX ? pipe.map().sheetWidth : pipe.map().sheetHeight;
+    const int64_t side = alongX ? batch.map().sheetWidth : batch.map().sheetHeight;
     const int64_t first = std::clamp<int64_t>(-start, 0, span);
     const int64_t end = std::clamp<int64_t>(side - start, 0, span);
     const int64_t step = std::abs(int64_t(change)); // at most span
@@ -90,9 +76,9 @@ void traceLineCells(CellPipe& pipe, Point a, Point b) {
     for (int64_t k = first; k < end; ++k) {
         const auto across = int32_t(sign * quotient);
         if (alongX) {
-            pipe.push(int32_t(a.x + k), a.y + across);
+            batch.push(int32_t(a.x + k), a.y + across);
         } else {
-            pipe.push(a.x + across, int32_t(a.y + k));
+            batch.push(a.x + across, int32_t(a.y + k));
         }
         remainder += step;
         if (remainder >= span) {
@@ -182,15 +168,15 @@ void traceCircle(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
     }
     const Point leftmost{cx - r, cy};
     EllipseWalker walker(cx, cy, r, r, leftmost, 2);
-    CellPipe pipe(map, texts, slot);
+    CellBatch batch(map, texts, slot);
     Point cell;
     for (int32_t steps = 0; steps < 100000 && walker.step(cell); ++steps) {
-        pipe.push(cell.x, cell.y);
+        batch.push(cell.x, cell.y);
         if (cell == leftmost) {
             break;
         }
     }
-    pipe.drain();
+    batch.drain();
 }
 
 int64_t distanceSquared(Point p, Point q) {
@@ -219,10 +205,10 @@ void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const in
     EllipseWalker walker(cx, cy, std::abs(width / 2), std::abs(height / 2), start, regionOf(ws));
     bool near = false;
     int64_t previous = distanceSquared(start, end);
-    CellPipe pipe(map, texts, slot);
+    CellBatch batch(map, texts, slot);
     Point cell;
     for (int32_t steps = 1; steps <= 100000 && walker.step(cell); ++steps) {
-        pipe.push(cell.x, cell.y);
+        batch.push(cell.x, cell.y);
         const int64_t distance = distanceSquared(cell, end);
         if ((cell == end && steps >= 10) || (near && distance > previous)) {
             break;
@@ -231,7 +217,7 @@ void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const in
         near = near || (distance < 4 && steps >= 10);
         previous = distance;
     }
-    pipe.drain();
+    batch.drain();
 }
 
 // Samples the cubic Bezier along its dominant axis, one sample per integer step.
@@ -249,7 +235,7 @@ void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
     }
     const int32_t from = int32_t(axis[0]);
     const int32_t to = int32_t(axis[3]);
-    CellPipe pipe(map, texts, slot);
+    CellBatch batch(map, texts, slot);
     for (int32_t i = from; i < to; ++i) {
         const double t = double(i - from) / double(to - from);
         const double u = 1 - t;
@@ -257,20 +243,20 @@ void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
             return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] +
                    t * t * t * p[3];
         };
-        pipe.push(roundHalfAway(bezier(xs)), roundHalfAway(bezier(ys)));
+        batch.push(roundHalfAway(bezier(xs)), roundHalfAway(bezier(ys)));
     }
-    pipe.drain();
+    batch.drain();
 }
 
 void tracePolyline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> points,
                    bool closed) {
     startTrace(map);
     const size_t sides = closed ? points.size() : points.size() - 1;
-    CellPipe pipe(map, texts, slot);
+    CellBatch batch(map, texts, slot);
     for (size_t i = 0; i < sides; ++i) {
-        traceLineCells(pipe, points[i], points[(i + 1) % points.size()]);
+        traceLineCells(batch, points[i], points[(i + 1) % points.size()]);
     }
-    pipe.drain();
+    batch.drain();
     for (const Point p : points) {
         markKeyPoint(map, p.x, p.y);
     }
