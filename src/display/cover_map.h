@@ -9,10 +9,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace plandrax {
 
-// The longest side of the largest sheet; cell (x, y) is at x * CoverMapSide + y.
+// The longest side of the largest sheet.
 inline constexpr int32_t CoverMapSide = 5940;
 inline constexpr uint16_t CoverEmpty = 0xFFFF;
 inline constexpr uint16_t CoverKeyPoint = 0x4000; // alone, or + the slot that found a crossing
@@ -24,7 +25,7 @@ struct CoverMap {
     struct FreeCells {
         void operator()(uint16_t* cells) const;
     };
-    std::unique_ptr<uint16_t[], FreeCells> cells;
+    std::unique_ptr<uint16_t[], FreeCells> cells; // read through at() or cell(), see cellIndex
     // Only cells inside the current sheet are written.
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
@@ -41,14 +42,16 @@ struct CoverMap {
     Point latestContact;
     bool midpointAllowed = true;
 
-    // The two figures the crossing test decoded last (traced, other), valid until the next
-    // clear: a contact run meets the same figure cell after cell.
-    struct DecodedSlot {
-        int32_t slot = -1;
+    // The kind and points of every slot the crossing test met in this rebuild, decoded at
+    // its first contact only: a contact run meets the same figures cell after cell.
+    struct Shape {
+        uint32_t rebuild = 0; // the rebuild it was decoded in
         int32_t kind = KindNone;
-        Figure figure;
+        std::array<Point, 4> points;
     };
-    std::array<DecodedSlot, 2> decoded;
+    std::vector<Shape> shapes;
+    uint32_t rebuild = 1; // counts the clears
+    Figure scratch;       // decoding buffer
     // Kind of the figure being traced: only straight figures can cross.
     int32_t tracedKind = KindNone;
 
@@ -57,7 +60,18 @@ struct CoverMap {
     bool insideSheet(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < sheetWidth && y < sheetHeight;
     }
-    uint16_t& cell(int32_t x, int32_t y) { return cells[size_t(x) * CoverMapSide + size_t(y)]; }
+    uint16_t& cell(int32_t x, int32_t y) { return cells[cellIndex(x, y)]; }
+
+    // The cells lie in strips of `stripWidth` columns, each strip row by row, so that one
+    // cache line holds a block of 4 x 8 neighbouring cells: a trace in any direction then
+    // moves to a new line only every 4 to 8 cells. Strips are padded to whole cache lines.
+    static constexpr int32_t stripWidth = 4;
+    static constexpr int32_t stripRows = 5944;
+    static constexpr size_t cellIndex(int32_t x, int32_t y) {
+        const auto column = uint32_t(x);
+        return size_t(column / stripWidth) * (stripWidth * stripRows) + size_t(y) * stripWidth +
+               column % stripWidth;
+    }
 
 private:
     int32_t clearedWidth_ = 0;  // extent cleared by the last clear, so a smaller sheet next time
@@ -74,6 +88,9 @@ using FigureTexts = std::span<const std::string>;
 
 // The cell step of every trace: enters `slot` at (x, y), finds crossings and contact runs.
 void plotCell(CoverMap& map, FigureTexts texts, int32_t slot, int32_t x, int32_t y);
+
+// plotCell for each of `cells` in turn.
+void plotCells(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> cells);
 
 // True when both slots are straight figures (LINE or LWPOLYLINE sides) and a crossing point
 // of their segments lies within one cell of (x, y).

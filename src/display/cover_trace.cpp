@@ -22,20 +22,68 @@ void startTrace(CoverMap& map) {
     map.paintedCells = 0;
 }
 
-// The cells from a to b along the faster-changing axis, the far end left out.
-void traceLineCells(CoverMap& map, FigureTexts texts, int32_t slot, Point a, Point b) {
+// The cells of one trace, collected and handed to plotCells in runs of up to 256, in the
+// tracer's order.
+class CellBatch {
+public:
+    CellBatch(CoverMap& map, FigureTexts texts, int32_t slot)
+        : map_(map), texts_(texts), slot_(slot) {}
+
+    CoverMap& map() { return map_; }
+
+    void push(int32_t x, int32_t y) {
+        cells_[count_++] = {x, y};
+        if (count_ == cells_.size()) {
+            drain();
+        }
+    }
+
+    // Plots every cell still waiting; call before anything else writes to the map.
+    void drain() {
+        plotCells(map_, texts_, slot_, std::span(cells_).first(count_));
+        count_ = 0;
+    }
+
+private:
+    CoverMap& map_;
+    FigureTexts texts_;
+    int32_t slot_;
+    std::array<Point, 256> cells_;
+    size_t count_ = 0;
+};
+
+// The cells from a to b along the faster-changing axis, the far end left out: at step k the
+// other coordinate moves by k * change / span, truncated toward zero. The quotient is kept
+// up incrementally, and steps whose cells lie beyond the sheet along the axis are skipped.
+void traceLineCells(CellBatch& batch, Point a, Point b) {
     const bool alongX = std::abs(b.y - a.y) < std::abs(b.x - a.x);
     if (alongX ? a.x > b.x : a.y > b.y) {
         std::swap(a, b);
     }
     const int32_t span = alongX ? b.x - a.x : b.y - a.y;
     const int32_t change = alongX ? b.y - a.y : b.x - a.x;
-    for (int32_t k = 0; k < span; ++k) {
-        const int32_t across = int32_t(int64_t(k) * change / span);
+    if (span <= 0) {
+        return;
+    }
+    const int64_t start = alongX ? a.x : a.y;
+    const int64_t side = alongX ? batch.map().sheetWidth : batch.map().sheetHeight;
+    const int64_t first = std::clamp<int64_t>(-start, 0, span);
+    const int64_t end = std::clamp<int64_t>(side - start, 0, span);
+    const int64_t step = std::abs(int64_t(change)); // at most span
+    const int32_t sign = change < 0 ? -1 : 1;
+    int64_t quotient = first * step / span;
+    int64_t remainder = first * step % span;
+    for (int64_t k = first; k < end; ++k) {
+        const auto across = int32_t(sign * quotient);
         if (alongX) {
-            plotCell(map, texts, slot, a.x + k, a.y + across);
+            batch.push(int32_t(a.x + k), a.y + across);
         } else {
-            plotCell(map, texts, slot, a.x + across, a.y + k);
+            batch.push(a.x + across, int32_t(a.y + k));
+        }
+        remainder += step;
+        if (remainder >= span) {
+            remainder -= span;
+            ++quotient;
         }
     }
 }
@@ -120,13 +168,15 @@ void traceCircle(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
     }
     const Point leftmost{cx - r, cy};
     EllipseWalker walker(cx, cy, r, r, leftmost, 2);
+    CellBatch batch(map, texts, slot);
     Point cell;
     for (int32_t steps = 0; steps < 100000 && walker.step(cell); ++steps) {
-        plotCell(map, texts, slot, cell.x, cell.y);
+        batch.push(cell.x, cell.y);
         if (cell == leftmost) {
             break;
         }
     }
+    batch.drain();
 }
 
 int64_t distanceSquared(Point p, Point q) {
@@ -155,9 +205,10 @@ void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const in
     EllipseWalker walker(cx, cy, std::abs(width / 2), std::abs(height / 2), start, regionOf(ws));
     bool near = false;
     int64_t previous = distanceSquared(start, end);
+    CellBatch batch(map, texts, slot);
     Point cell;
     for (int32_t steps = 1; steps <= 100000 && walker.step(cell); ++steps) {
-        plotCell(map, texts, slot, cell.x, cell.y);
+        batch.push(cell.x, cell.y);
         const int64_t distance = distanceSquared(cell, end);
         if ((cell == end && steps >= 10) || (near && distance > previous)) {
             break;
@@ -166,6 +217,7 @@ void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const in
         near = near || (distance < 4 && steps >= 10);
         previous = distance;
     }
+    batch.drain();
 }
 
 // Samples the cubic Bezier along its dominant axis, one sample per integer step.
@@ -183,6 +235,7 @@ void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
     }
     const int32_t from = int32_t(axis[0]);
     const int32_t to = int32_t(axis[3]);
+    CellBatch batch(map, texts, slot);
     for (int32_t i = from; i < to; ++i) {
         const double t = double(i - from) / double(to - from);
         const double u = 1 - t;
@@ -190,17 +243,20 @@ void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
             return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] +
                    t * t * t * p[3];
         };
-        plotCell(map, texts, slot, roundHalfAway(bezier(xs)), roundHalfAway(bezier(ys)));
+        batch.push(roundHalfAway(bezier(xs)), roundHalfAway(bezier(ys)));
     }
+    batch.drain();
 }
 
 void tracePolyline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> points,
                    bool closed) {
     startTrace(map);
     const size_t sides = closed ? points.size() : points.size() - 1;
+    CellBatch batch(map, texts, slot);
     for (size_t i = 0; i < sides; ++i) {
-        traceLineCells(map, texts, slot, points[i], points[(i + 1) % points.size()]);
+        traceLineCells(batch, points[i], points[(i + 1) % points.size()]);
     }
+    batch.drain();
     for (const Point p : points) {
         markKeyPoint(map, p.x, p.y);
     }

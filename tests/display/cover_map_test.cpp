@@ -234,5 +234,70 @@ TEST_F(CoverMapTest, CountersOfUntracedAndOutsideFigures) {
     EXPECT_EQ(map().paintedCells, 0);
 }
 
+// A dense drawing of every kind, partly beyond the sheet, with many crossings and contact runs.
+std::vector<Figure> mixedDrawing() {
+    uint64_t seed = 12345;
+    auto next = [&seed](int32_t from, int32_t to) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return from + int32_t((seed >> 33) % uint64_t(to - from + 1));
+    };
+    std::vector<Figure> drawing(3000);
+    for (size_t i = 0; i < drawing.size(); ++i) {
+        Figure& f = drawing[i];
+        const int32_t kinds[] = {KindLine, KindLine, KindLine,   KindLwPolyline, KindCircle,
+                                 KindArc,  KindText, KindSpline, KindDimension,  KindLine};
+        f.kind = kinds[i % 10];
+        f.x1 = next(-300, 4400), f.y1 = next(-300, 3200);
+        const int32_t w = next(-400, 400), h = next(-400, 400);
+        const bool axial = next(0, 2) == 0; // horizontal or vertical, often collinear
+        f.x2 = f.x1 + w, f.y2 = axial ? f.y1 : f.y1 + h;
+        f.x3 = f.x1 + next(-300, 300), f.y3 = f.y1 + next(-300, 300);
+        f.x4 = f.x1 + next(-300, 300), f.y4 = f.y1 + next(-300, 300);
+        f.size = next(0, 300);
+        f.angle1 = next(0, 6283) / 1000.0;
+        f.angle2 = next(0, 6283) / 1000.0;
+        f.text = "a";
+    }
+    return drawing;
+}
+
+// A hash of every cell of the map, read column by column.
+uint64_t mapHash(const CoverMap& map) {
+    uint64_t hash = 14695981039346656037u;
+    for (int32_t x = 0; x < CoverMapSide; ++x) {
+        for (int32_t y = 0; y < CoverMapSide; ++y) {
+            hash = (hash ^ map.at(x, y)) * 1099511628211u;
+        }
+    }
+    return hash;
+}
+
+// Rebuilds the map from the mixed drawing the way the paint does; the painted-cell counts of
+// all figures go into the hash too.
+TEST_F(CoverMapTest, RebuildOfAMixedDrawingKeepsItsCells) {
+    const std::vector<Figure> drawing = mixedDrawing();
+    texts.assign(drawing.size(), {});
+    for (size_t i = 0; i < drawing.size(); ++i) {
+        store(int32_t(i), drawing[i]);
+    }
+    struct Sheet {
+        int32_t width, height;
+        uint64_t expected;
+    };
+    const Sheet sheets[] = {{5940, 4200, 10730350122494378863u}, {2970, 2100, 768545023322400061u}};
+    for (const Sheet& sheet : sheets) {
+        clearCoverMap(map(), sheet.width, sheet.height);
+        uint64_t counts = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            Figure f;
+            decodeFigure(texts[i], f);
+            f.slot = int32_t(i);
+            trace(f);
+            counts = counts * 31 + uint64_t(map().paintedCells);
+        }
+        EXPECT_EQ(mapHash(map()) ^ counts, sheet.expected) << sheet.width;
+    }
+}
+
 } // namespace
 } // namespace plandrax
