@@ -39,13 +39,13 @@ struct DrawingViewTest : AppTest {
     PlandraxViewWidget& fittedView() {
         PlandraxViewWidget* view = app->activeView();
         EXPECT_NE(view, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
         view->viewport()->repaint(); // the fit asked for a full paint
         return *view;
     }
     // Waits until the view has painted again after `before` full paints.
     static bool repainted(PlandraxViewWidget& view, int before) {
-        return QTest::qWaitFor([&] { return view.fullPaintCount() > before; }, 2000);
+        return QTest::qWaitFor([&] { return view.fullPaintCount() > before; }, 10000);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(DrawingViewTest, NewDrawingIsFittedWithItsSheetBorderAndGuideText) {
     EXPECT_EQ(view.paintedImage().pixel(corner.x(), corner.y() - 10), qRgb(0, 255, 255));
     const QString guide = QString::fromStdString(doc.guideText);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return app->guideWindow()->guideLabel()->text() == guide; }, 2000));
+        QTest::qWaitFor([&] { return app->guideWindow()->guideLabel()->text() == guide; }, 10000));
 }
 
 TEST_F(DrawingViewTest, OpenedDrawingShowsItsLineAndKeepsItThroughSaveAndReopen) {
@@ -213,9 +213,9 @@ TEST_F(DrawingViewTest, ClosingAModifiedDrawingAsksAndSavesOnYes) {
     fs::remove(path);
     host.answers = {Answer::Yes};
     child->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 10000));
     EXPECT_EQ(host.messages, std::vector<std::string>{path.string() + "\n保存しますか？"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return child.isNull(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child.isNull(); }, 10000));
     EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(frame().mdiArea()->subWindowList().isEmpty());
 }

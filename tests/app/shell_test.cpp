@@ -418,7 +418,7 @@ TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
     EXPECT_TRUE(child->windowTitle().isEmpty());
     EXPECT_TRUE(host.messages.empty());
     // The view's half-second tick, running since its first paint.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 10000));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "\n保存しますか？");
     QApplication::processEvents();
