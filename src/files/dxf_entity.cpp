@@ -4,12 +4,49 @@
 #include "files/dxf_pairs.h"
 #include "model/figure_codec.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace plandrax {
+
+namespace {
+
+// A DXF ELLIPSE (always written with its subclass marker, which a stored figure never has)
+// gives its ends as parameters t in radians (groups 41 and 42) of x = a cos t, y = b sin t. The
+// record holds polar angles from the centre, so each end becomes atan2(b sin t, a cos t).
+void ellipseParametersToAngles(std::string_view text, Figure& f) {
+    const double a = double(f.x2) - double(f.x1);
+    const double b = double(f.y2) - double(f.y1);
+    if (text.find("AcDbEllipse") == std::string_view::npos || a == 0.0 || b == 0.0) {
+        return;
+    }
+    auto polar = [&](double t) {
+        const double angle = std::atan2(b * std::sin(t), a * std::cos(t));
+        return std::abs(angle) < 1e-12 ? 0.0 : angle;
+    };
+    f.angle1 = 0.0;
+    f.angle2 = 0.0;
+    forEachDxfPair(text, [&](const DxfPair& pair) {
+        if (pair.code == 41 || pair.code == 42) {
+            double t = 0.0;
+            const size_t at = std::min(pair.value.find_first_not_of(' '), pair.value.size());
+            std::from_chars(pair.value.data() + at, pair.value.data() + pair.value.size(), t);
+            (pair.code == 41 ? f.angle1 : f.angle2) = std::isfinite(t) ? polar(t) : 0.0;
+        }
+    });
+}
+
+} // namespace
 
 int32_t decodeDxfEntity(std::string_view text, Figure& f) {
     f = Figure{};
     f.lineType = 10;
-    return decodeFigure(text, f);
+    const int32_t kind = decodeFigure(text, f);
+    if (kind == KindArc) {
+        ellipseParametersToAngles(text, f);
+    }
+    return kind;
 }
 
 namespace {

@@ -11,7 +11,8 @@ namespace plandrax {
 
 // Decodes a foreign entity into a fresh record. Its line type starts at 10, which a TEXT without
 // group 41 keeps as the DXF default width factor 1.0; every other kind without group 6 is
-// written back as "CONTINUOUS" by the stored form.
+// written back as "CONTINUOUS" by the stored form. The start and end parameters of an ELLIPSE
+// become the polar angles of its ends.
 int32_t decodeDxfEntity(std::string_view text, Figure& f);
 
 // Prepares one entity as read from a file. In a `foreign` file (written by another program) its

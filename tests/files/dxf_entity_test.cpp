@@ -2,7 +2,10 @@
 #include "files/dxf_entity.h"
 #include "model/figure_codec.h"
 
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace plandrax {
 namespace {
@@ -17,6 +20,39 @@ std::string polyline(const char* name, int vertices, bool closed) {
 }
 
 const DxfTextEncoding NoConversion{};
+
+std::string ellipse(const char* start, const char* end) {
+    return std::string("  0\nELLIPSE\n  5\n30\n100\nAcDbEntity\n  8\n0\n100\nAcDbEllipse\n"
+                       " 10\n100.0\n 20\n50.0\n 30\n0.0\n 11\n30.0\n 21\n0.0\n 31\n0.0\n"
+                       " 40\n0.5\n 41\n") +
+           start + "\n 42\n" + end + "\n";
+}
+
+// An ELLIPSE gives its ends as parameters in radians; the record keeps polar angles.
+TEST(DxfEntity, EllipseParametersBecomePolarAngles) {
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* start;
+        const char* end;
+        double angle1, angle2;
+    } cases[] = {{"0.0", "6.283185307179586", 0.0, 0.0}, // whole ellipse: equal ends
+                 {"0.0", "3.141592653589793", 0.0, pi},
+                 {"0.7853981633974483", "1.5707963267948966", std::atan(0.5), pi / 2},
+                 {"4.71238898038469", "0.0", -pi / 2, 0.0}};
+    for (const auto& c : cases) {
+        Figure f;
+        ASSERT_EQ(decodeDxfEntity(ellipse(c.start, c.end), f), KindArc);
+        EXPECT_EQ((std::array{f.x1, f.y1, f.x2, f.y2}), (std::array{1000, 500, 1300, 650}));
+        EXPECT_NEAR(f.angle1, c.angle1, 1e-9) << c.start;
+        EXPECT_NEAR(f.angle2, c.angle2, 1e-9) << c.end;
+    }
+    // The stored form that the entity is kept as reads back the same angles.
+    std::string entity = ellipse("0.0", "3.141592653589793");
+    prepareDxfEntity(entity, NoConversion, true);
+    Figure back;
+    decodeFigure(entity, back);
+    EXPECT_NEAR(back.angle2, pi, 1e-9);
+}
 
 TEST(DxfEntity, ForeignEntitiesTakeTheStoredForm) {
     std::string entity = polyline("LWPOLYLINE", 8, true);
