@@ -1,7 +1,6 @@
 // The drawing view: surface preparation, the whole paint and its side effects.
 #include "display/plandrax_view.h"
 
-#include "display/cover_map.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 
@@ -28,6 +27,7 @@ void MarkBox::extend(Point p) {
 
 CPlandraxView::CPlandraxView(CPlandraxDoc& d, Host& h, int id) : doc(d), host(h), viewId(id) {
     handlePoints.fill(NoHandle);
+    traces_.reserve(PLOTMAX);
     Settings[SetSnapStep] = 20;
 }
 
@@ -71,7 +71,6 @@ void CPlandraxView::OnDraw(Surface& surface) {
     prepareSurface(surface);
     host.startTimer(viewId, TimerHousekeeping, 500);
     surface.setMixMode(MixMode::And);
-    clearCoverMap(doc.coverMap, doc.sheetWidth, doc.sheetHeight);
     options.fontFaces = doc.fontFaces;
     if (doc.bgShown && paintBackground && !paintBackground(surface)) {
         host.startTimer(viewId, TimerBackgroundFailed, 1000);
@@ -82,6 +81,7 @@ void CPlandraxView::OnDraw(Surface& surface) {
     options.refMode = doc.refMode;
     groupsMetCount_ = 0;
     indexSelection();
+    traces_.clear();
 
     int32_t visited = 0;
     for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
@@ -90,6 +90,7 @@ void CPlandraxView::OnDraw(Surface& surface) {
             paintSlot(surface, slot);
         }
     }
+    traceFigures();
     if (!options.draftPaint && doc.selectionCount > 0 && !surface.isPrinter()) {
         paintGroupMarks(surface);
     }
@@ -125,11 +126,18 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
     } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
         paintFigure(surface, paintRecord, options, false);
     }
+    traces_.push_back(traceArgsOf(paintRecord));
+}
+
+void CPlandraxView::traceFigures() {
     CoverMap& map = doc.coverMap;
-    map.paintedCells = 100;
-    traceFigureOf(map, doc.figureTexts, paintRecord);
-    const bool tiny = map.paintedCells > 0 && map.paintedCells < doc.tinyThreshold;
-    doc.tinyFlag[size_t(slot)] = tiny ? 1 : 0;
+    clearCoverMap(map, doc.sheetWidth, doc.sheetHeight);
+    for (const TraceArgs& figure : traces_) {
+        map.paintedCells = 100;
+        traceFigure(map, doc.figureTexts, figure.slot, figure.kind, figure.a);
+        const bool tiny = map.paintedCells > 0 && map.paintedCells < doc.tinyThreshold;
+        doc.tinyFlag[size_t(figure.slot)] = tiny ? 1 : 0;
+    }
 }
 
 void CPlandraxView::paintSelected(Surface& surface, int32_t index) {

@@ -1,6 +1,7 @@
 // The drawing view: surface preparation, the whole paint and its side effects.
 #pragma once
 
+#include "display/cover_map.h"
 #include "display/figure_painter.h"
 #include "display/view_geometry.h"
 #include "model/document.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace plandrax {
 
@@ -88,10 +90,14 @@ private:
     };
     std::array<GroupMarks, GroupTableSize> groupsMet_;
     int32_t groupsMetCount_ = 0;
+    // The figures drawn in this paint, traced into the coverage map after all are drawn so
+    // that neither the image nor the map is pushed out of the cache by the other.
+    std::vector<TraceArgs> traces_;
 
     void indexSelection();
     void paintSlot(Surface& surface, int32_t slot);
     void paintSelected(Surface& surface, int32_t index);
+    void traceFigures();
     void noteGroupMember(int32_t group);
     void paintGroupMarks(Surface& surface);
     void paintSheetFrame(Surface& surface);
