@@ -27,7 +27,6 @@ void MarkBox::extend(Point p) {
 
 CPlandraxView::CPlandraxView(CPlandraxDoc& d, Host& h, int id) : doc(d), host(h), viewId(id) {
     handlePoints.fill(NoHandle);
-    traces_.reserve(PLOTMAX);
     Settings[SetSnapStep] = 20;
 }
 
@@ -81,16 +80,7 @@ void CPlandraxView::OnDraw(Surface& surface) {
     options.refMode = doc.refMode;
     groupsMetCount_ = 0;
     indexSelection();
-    traces_.clear();
-
-    int32_t visited = 0;
-    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
-        if (doc.slotGroup[size_t(slot)] >= 0) {
-            ++visited;
-            paintSlot(surface, slot);
-        }
-    }
-    traceFigures();
+    const int32_t visited = paintSlots(surface);
     if (!options.draftPaint && doc.selectionCount > 0 && !surface.isPrinter()) {
         paintGroupMarks(surface);
     }
@@ -101,6 +91,28 @@ void CPlandraxView::OnDraw(Surface& surface) {
     selectedCount = doc.selectionCount;
     Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
     keyCrossSize = 0;
+}
+
+int32_t CPlandraxView::paintSlots(Surface& surface) {
+    // The map is cleared and rebuilt on a worker while the figures are drawn: it takes as
+    // long as the drawing, and neither reads what the other writes.
+    struct CloseQueue {
+        MapRebuild& rebuild;
+        ~CloseQueue() { rebuild.close(); }
+    };
+    rebuild_.start(doc);
+    int32_t visited = 0;
+    {
+        const CloseQueue closing{rebuild_};
+        for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
+            if (doc.slotGroup[size_t(slot)] >= 0) {
+                ++visited;
+                paintSlot(surface, slot);
+            }
+        }
+    }
+    rebuild_.finish();
+    return visited;
 }
 
 void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
@@ -126,18 +138,7 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
     } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
         paintFigure(surface, paintRecord, options, false);
     }
-    traces_.push_back(traceArgsOf(paintRecord));
-}
-
-void CPlandraxView::traceFigures() {
-    CoverMap& map = doc.coverMap;
-    clearCoverMap(map, doc.sheetWidth, doc.sheetHeight);
-    for (const TraceArgs& figure : traces_) {
-        map.paintedCells = 100;
-        traceFigure(map, doc.figureTexts, figure.slot, figure.kind, figure.a);
-        const bool tiny = map.paintedCells > 0 && map.paintedCells < doc.tinyThreshold;
-        doc.tinyFlag[size_t(figure.slot)] = tiny ? 1 : 0;
-    }
+    rebuild_.add(traceArgsOf(paintRecord));
 }
 
 void CPlandraxView::paintSelected(Surface& surface, int32_t index) {

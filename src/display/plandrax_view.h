@@ -1,8 +1,8 @@
 // The drawing view: surface preparation, the whole paint and its side effects.
 #pragma once
 
-#include "display/cover_map.h"
 #include "display/figure_painter.h"
+#include "display/map_rebuild.h"
 #include "display/view_geometry.h"
 #include "model/document.h"
 #include "platform/host.h"
@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace plandrax {
 
@@ -90,14 +89,13 @@ private:
     };
     std::array<GroupMarks, GroupTableSize> groupsMet_;
     int32_t groupsMetCount_ = 0;
-    // The figures drawn in this paint, traced into the coverage map after all are drawn so
-    // that neither the image nor the map is pushed out of the cache by the other.
-    std::vector<TraceArgs> traces_;
+    // Traces the figures drawn in this paint into the coverage map beside the drawing.
+    MapRebuild rebuild_;
 
     void indexSelection();
     void paintSlot(Surface& surface, int32_t slot);
     void paintSelected(Surface& surface, int32_t index);
-    void traceFigures();
+    int32_t paintSlots(Surface& surface);
     void noteGroupMember(int32_t group);
     void paintGroupMarks(Surface& surface);
     void paintSheetFrame(Surface& surface);
