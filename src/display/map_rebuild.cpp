@@ -1,6 +1,7 @@
 // The coverage map rebuilt on a worker thread while the view draws the same figures.
 #include "display/map_rebuild.h"
 
+#include <system_error>
 #include <thread>
 
 namespace plandrax {
@@ -8,22 +9,27 @@ namespace plandrax {
 MapRebuild::MapRebuild() : figures_(PLOTMAX) {}
 
 MapRebuild::~MapRebuild() {
-    wait();
+    stop();
 }
 
-void MapRebuild::wait() {
-    close();
+void MapRebuild::stop() {
+    closed_.store(true, std::memory_order_release);
     if (worker_.valid()) {
         worker_.wait();
     }
 }
 
 void MapRebuild::start(CPlandraxDoc& doc) {
-    wait();
+    stop();
     worker_ = {};
     queued_.store(0, std::memory_order_relaxed);
     closed_.store(false, std::memory_order_relaxed);
-    worker_ = std::async(std::launch::async, [this, &doc] { trace(doc); });
+    const auto work = [this, &doc] { trace(doc); };
+    try {
+        worker_ = std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        worker_ = std::async(std::launch::deferred, work); // no thread: traced when stopped
+    }
 }
 
 void MapRebuild::add(const TraceArgs& figure) {
@@ -34,12 +40,8 @@ void MapRebuild::add(const TraceArgs& figure) {
     }
 }
 
-void MapRebuild::close() {
-    closed_.store(true, std::memory_order_release);
-}
-
 void MapRebuild::finish() {
-    close();
+    stop();
     if (worker_.valid()) {
         worker_.get();
     }

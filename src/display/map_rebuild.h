@@ -24,9 +24,9 @@ public:
     void start(CPlandraxDoc& doc);
     // Queues the next figure; at most PLOTMAX per rebuild.
     void add(const TraceArgs& figure);
-    // No more figures: the worker stops once it has traced the queued ones.
-    void close();
-    // Waits until every queued figure is traced; passes on what the worker threw.
+    // No more figures: waits until the worker has traced the queued ones.
+    void stop();
+    // stop(), then passes on what the worker threw.
     void finish();
 
 private:
@@ -36,7 +36,6 @@ private:
     std::future<void> worker_;
 
     void trace(CPlandraxDoc& doc);
-    void wait();
 };
 
 } // namespace plandrax

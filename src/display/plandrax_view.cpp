@@ -96,14 +96,14 @@ void CPlandraxView::OnDraw(Surface& surface) {
 int32_t CPlandraxView::paintSlots(Surface& surface) {
     // The map is cleared and rebuilt on a worker while the figures are drawn: it takes as
     // long as the drawing, and neither reads what the other writes.
-    struct CloseQueue {
+    struct StopRebuild {
         MapRebuild& rebuild;
-        ~CloseQueue() { rebuild.close(); }
+        ~StopRebuild() { rebuild.stop(); } // also when a drawing call throws
     };
     rebuild_.start(doc);
     int32_t visited = 0;
     {
-        const CloseQueue closing{rebuild_};
+        const StopRebuild stopping{rebuild_};
         for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
             if (doc.slotGroup[size_t(slot)] >= 0) {
                 ++visited;
