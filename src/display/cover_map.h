@@ -102,6 +102,16 @@ bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int3
 void traceFigure(CoverMap& map, FigureTexts texts, int32_t slot, int32_t kind,
                  std::span<const int32_t, 8> a);
 
+// A figure as traceFigure takes it.
+struct TraceArgs {
+    int32_t slot = -1;
+    int32_t kind = KindNone;
+    std::array<int32_t, 8> a{};
+};
+
+// The slot, kind and the arguments its kind takes of `figure`.
+TraceArgs traceArgsOf(const Figure& figure);
+
 // Traces `figure` with the arguments its kind takes.
 void traceFigureOf(CoverMap& map, FigureTexts texts, const Figure& figure);
 

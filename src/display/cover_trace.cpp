@@ -299,22 +299,27 @@ void traceFigure(CoverMap& map, FigureTexts texts, int32_t slot, int32_t kind,
     }
 }
 
-void traceFigureOf(CoverMap& map, FigureTexts texts, const Figure& f) {
-    std::array<int32_t, 8> a{f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4};
+TraceArgs traceArgsOf(const Figure& f) {
+    TraceArgs args{f.slot, f.kind, {f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4}};
     if (f.kind == KindCircle) {
-        a = {f.x1 - f.size, f.y1 - f.size, f.x1 + f.size, f.y1 + f.size, 0, 0, 0, 0};
+        args.a = {f.x1 - f.size, f.y1 - f.size, f.x1 + f.size, f.y1 + f.size, 0, 0, 0, 0};
     } else if (f.kind == KindArc) {
         const double toTenths = 1800 / std::numbers::pi;
-        a = {2 * f.x1 - f.x2,
-             2 * f.y1 - f.y2,
-             f.x2,
-             f.y2,
-             roundHalfAway(f.angle1 * toTenths),
-             roundHalfAway(f.angle2 * toTenths),
-             0,
-             0};
+        args.a = {2 * f.x1 - f.x2,
+                  2 * f.y1 - f.y2,
+                  f.x2,
+                  f.y2,
+                  roundHalfAway(f.angle1 * toTenths),
+                  roundHalfAway(f.angle2 * toTenths),
+                  0,
+                  0};
     }
-    traceFigure(map, texts, f.slot, f.kind, a);
+    return args;
+}
+
+void traceFigureOf(CoverMap& map, FigureTexts texts, const Figure& f) {
+    const TraceArgs args = traceArgsOf(f);
+    traceFigure(map, texts, args.slot, args.kind, args.a);
 }
 
 } // namespace plandrax

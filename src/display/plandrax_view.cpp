@@ -1,7 +1,6 @@
 // The drawing view: surface preparation, the whole paint and its side effects.
 #include "display/plandrax_view.h"
 
-#include "display/cover_map.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 
@@ -71,7 +70,6 @@ void CPlandraxView::OnDraw(Surface& surface) {
     prepareSurface(surface);
     host.startTimer(viewId, TimerHousekeeping, 500);
     surface.setMixMode(MixMode::And);
-    clearCoverMap(doc.coverMap, doc.sheetWidth, doc.sheetHeight);
     options.fontFaces = doc.fontFaces;
     if (doc.bgShown && paintBackground && !paintBackground(surface)) {
         host.startTimer(viewId, TimerBackgroundFailed, 1000);
@@ -82,14 +80,7 @@ void CPlandraxView::OnDraw(Surface& surface) {
     options.refMode = doc.refMode;
     groupsMetCount_ = 0;
     indexSelection();
-
-    int32_t visited = 0;
-    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
-        if (doc.slotGroup[size_t(slot)] >= 0) {
-            ++visited;
-            paintSlot(surface, slot);
-        }
-    }
+    const int32_t visited = paintSlots(surface);
     if (!options.draftPaint && doc.selectionCount > 0 && !surface.isPrinter()) {
         paintGroupMarks(surface);
     }
@@ -100,6 +91,28 @@ void CPlandraxView::OnDraw(Surface& surface) {
     selectedCount = doc.selectionCount;
     Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
     keyCrossSize = 0;
+}
+
+int32_t CPlandraxView::paintSlots(Surface& surface) {
+    // The map is cleared and rebuilt on a worker while the figures are drawn: it takes as
+    // long as the drawing, and neither reads what the other writes.
+    struct StopRebuild {
+        MapRebuild& rebuild;
+        ~StopRebuild() { rebuild.stop(); } // also when a drawing call throws
+    };
+    rebuild_.start(doc);
+    int32_t visited = 0;
+    {
+        const StopRebuild stopping{rebuild_};
+        for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
+            if (doc.slotGroup[size_t(slot)] >= 0) {
+                ++visited;
+                paintSlot(surface, slot);
+            }
+        }
+    }
+    rebuild_.finish();
+    return visited;
 }
 
 void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
@@ -125,11 +138,7 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
     } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
         paintFigure(surface, paintRecord, options, false);
     }
-    CoverMap& map = doc.coverMap;
-    map.paintedCells = 100;
-    traceFigureOf(map, doc.figureTexts, paintRecord);
-    const bool tiny = map.paintedCells > 0 && map.paintedCells < doc.tinyThreshold;
-    doc.tinyFlag[size_t(slot)] = tiny ? 1 : 0;
+    rebuild_.add(traceArgsOf(paintRecord));
 }
 
 void CPlandraxView::paintSelected(Surface& surface, int32_t index) {

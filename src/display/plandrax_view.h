@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/figure_painter.h"
+#include "display/map_rebuild.h"
 #include "display/view_geometry.h"
 #include "model/document.h"
 #include "platform/host.h"
@@ -88,10 +89,13 @@ private:
     };
     std::array<GroupMarks, GroupTableSize> groupsMet_;
     int32_t groupsMetCount_ = 0;
+    // Traces the figures drawn in this paint into the coverage map beside the drawing.
+    MapRebuild rebuild_;
 
     void indexSelection();
     void paintSlot(Surface& surface, int32_t slot);
     void paintSelected(Surface& surface, int32_t index);
+    int32_t paintSlots(Surface& surface);
     void noteGroupMember(int32_t group);
     void paintGroupMarks(Surface& surface);
     void paintSheetFrame(Surface& surface);

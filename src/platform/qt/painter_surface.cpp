@@ -100,7 +100,7 @@ QPainterPath arcPath(Point a, Point b, Point startRay, Point endRay, bool chord)
 }
 
 // One tile of a hatch pattern with white gaps.
-QImage hatchTile(const QBrush& pattern) {
+QImage hatchTileOf(const QBrush& pattern) {
     QImage tile(8, 8, QImage::Format_RGB32);
     tile.fill(Qt::white);
     QPainter painter(&tile);
@@ -127,8 +127,28 @@ PainterSurface PainterSurface::printer(QPainter& painter, int32_t width, int32_t
 void PainterSurface::setMapping(double scale, double dx, double dy) {
     scale_ = scale;
     mapping_ = QTransform(scale, 0, 0, -scale, dx, dy);
+    // Hatch patterns keep the spacing they have on a screen whatever the mapping.
+    const double spacing = printer_ ? dotsPerInch_ / 96.0 : 1.0;
+    brushTransform_ = QTransform::fromScale(spacing, spacing) * mapping_.inverted();
+    hatchTiles_.clear();
     painter_.setTransform(mapping_);
+    mappingSelected_ = true;
+    penBuilt_ = false; // pen widths and dashes depend on the scale
     setPen(pen_);
+}
+
+void PainterSurface::selectMapping() {
+    if (!mappingSelected_) {
+        painter_.setTransform(mapping_);
+        mappingSelected_ = true;
+    }
+}
+
+void PainterSurface::selectPen() {
+    if (!penSelected_) {
+        painter_.setPen(qpen_);
+        penSelected_ = true;
+    }
 }
 
 void PainterSurface::setScreenMapping(int32_t zoom, int32_t originX, int32_t originY) {
@@ -142,7 +162,12 @@ void PainterSurface::setPrinterMapping() {
 }
 
 void PainterSurface::setPen(const Pen& pen) {
+    if (penBuilt_ && pen == pen_) {
+        return;
+    }
     pen_ = pen;
+    penBuilt_ = true;
+    penSelected_ = false;
     const double deviceWidth = pen.width * scale_;
     // Pens thinner than a pixel draw as one-pixel lines, their dashes scaled to pixels.
     const bool hairline = deviceWidth < 1.0;
@@ -172,33 +197,48 @@ void PainterSurface::beginStroke() {
     } else if (rasterOps && mix_ == MixMode::Invert) {
         mode = QPainter::RasterOp_NotDestination;
     }
-    painter_.setCompositionMode(mode);
-    painter_.setTransform(mapping_);
+    if (painter_.compositionMode() != mode) {
+        painter_.setCompositionMode(mode);
+    }
+    selectMapping();
+}
+
+const QBrush& PainterSurface::hatchTile(const Brush& brush) {
+    for (const auto& [key, tile] : hatchTiles_) {
+        if (key == brush) {
+            return tile;
+        }
+    }
+    QBrush tile(hatchTileOf(QBrush(toQColor(brush.colour), toQtBrushStyle(brush.style))));
+    tile.setTransform(brushTransform_);
+    return hatchTiles_.emplace_back(brush, tile).second;
 }
 
 void PainterSurface::beginFill() {
     beginStroke();
-    QBrush qbrush(toQColor(brush_.colour), toQtBrushStyle(brush_.style));
     const bool hatched = brush_.style != BrushStyle::Solid && brush_.style != BrushStyle::Hollow;
     if (hatched && painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
         // Raster operations ignore transparency: give the pattern white gaps, which AND
         // leaves unchanged.
-        qbrush = QBrush(hatchTile(qbrush));
+        painter_.setBrush(hatchTile(brush_));
+    } else {
+        QBrush qbrush(toQColor(brush_.colour), toQtBrushStyle(brush_.style));
+        qbrush.setTransform(brushTransform_);
+        painter_.setBrush(qbrush);
     }
-    // Hatch patterns keep the spacing they have on a screen whatever the mapping.
-    const double spacing = printer_ ? dotsPerInch_ / 96.0 : 1.0;
-    qbrush.setTransform(QTransform::fromScale(spacing, spacing) * mapping_.inverted());
-    painter_.setBrush(qbrush);
     painter_.setPen(Qt::NoPen);
+    penSelected_ = false;
 }
 
 void PainterSurface::beginCopy() {
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
 }
 
 void PainterSurface::strokePath(const QPainterPath& path) {
     beginStroke();
-    painter_.setPen(qpen_);
+    selectPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(path);
 }
@@ -210,7 +250,7 @@ void PainterSurface::fillPath(const QPainterPath& path) {
 
 void PainterSurface::line(Point a, Point b) {
     beginStroke();
-    painter_.setPen(qpen_);
+    selectPen();
     painter_.drawLine(toQPoint(a), toQPoint(b));
 }
 
@@ -221,13 +261,13 @@ void PainterSurface::polyline(std::span<const Point> points) {
         polygon << toQPoint(p);
     }
     beginStroke();
-    painter_.setPen(qpen_);
+    selectPen();
     painter_.drawPolyline(polygon);
 }
 
 void PainterSurface::rectangle(Point a, Point b) {
     beginStroke();
-    painter_.setPen(qpen_);
+    selectPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(boxOf(a, b));
 }
@@ -264,7 +304,7 @@ void PainterSurface::fillChord(Point a, Point b, Point startRay, Point endRay) {
 
 void PainterSurface::fillRect(Point a, Point b, Rgb colour) {
     beginCopy();
-    painter_.setTransform(mapping_);
+    selectMapping();
     painter_.fillRect(boxOf(a, b), toQColor(colour));
 }
 
@@ -308,8 +348,7 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
     const QList<quint32> glyphs = font.glyphIndexesForString(placed.characters);
     const qsizetype count = std::min<qsizetype>(glyphs.size(), qsizetype(placed.offsets.size()));
     // Stretch the glyphs so that a half-width character is the style's average width.
-    const QList<QPointF> natural = font.advancesForGlyphIndexes(font.glyphIndexesForString("0"));
-    const double halfWidth = natural.isEmpty() ? style.height / 2.0 : natural.front().x();
+    const double halfWidth = halfWidthOf(font, style.height);
     const double stretch =
         style.averageWidth > 0 && halfWidth > 0 ? style.averageWidth / halfWidth : 1.0;
 
@@ -329,12 +368,25 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
     place.rotate(-(3600 - style.escapement) / 10.0);
     place.scale(scale_ * stretch, scale_);
     painter_.setTransform(place);
+    mappingSelected_ = false;
     if (style.opaque) {
         painter_.fillRect(QRectF(0, 0, placed.total / stretch, style.height),
                           toQColor(style.background));
     }
     painter_.setPen(toQColor(style.colour));
+    penSelected_ = false;
     painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
+double PainterSurface::halfWidthOf(const QRawFont& font, int32_t height) {
+    // Fonts are cached per face and height, so one font has one half width.
+    if (&font != halfWidthFont_) {
+        const QList<QPointF> natural =
+            font.advancesForGlyphIndexes(font.glyphIndexesForString("0"));
+        halfWidth_ = natural.isEmpty() ? height / 2.0 : natural.front().x();
+        halfWidthFont_ = &font;
+    }
+    return halfWidth_;
 }
 
 void PainterSurface::image(const RasterImage& image, Point topLeft, Point topRight,
@@ -350,6 +402,7 @@ void PainterSurface::image(const RasterImage& image, Point topLeft, Point topRig
     const QTransform place(across.x(), across.y(), down.x(), down.y(), topLeft.x, topLeft.y);
     beginCopy();
     painter_.setTransform(place * mapping_);
+    mappingSelected_ = false;
     painter_.drawImage(QPointF(0, 0), picture);
 }
 

@@ -4,12 +4,16 @@
 #include "platform/surface.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include <QBrush>
 #include <QPen>
 #include <QTransform>
 
 class QPainter;
 class QPainterPath;
+class QRawFont;
 
 namespace plandrax {
 
@@ -56,12 +60,27 @@ private:
     std::optional<double> fixedScale_;
     double scale_ = 1; // pixels per sheet unit
     QTransform mapping_;
+    QTransform brushTransform_; // hatch spacing in device pixels under the mapping
     Pen pen_;
     QPen qpen_;
     Brush brush_;
     MixMode mix_ = MixMode::Copy;
+    // The painter's state is set only when it changes: qpen_ is built for pen_, the painter
+    // holds qpen_, the painter's transform is mapping_.
+    bool penBuilt_ = false;
+    bool penSelected_ = false;
+    bool mappingSelected_ = false;
+    // Hatch brushes with white gaps for the raster operations, built once per brush.
+    std::vector<std::pair<Brush, QBrush>> hatchTiles_;
+    // The natural advance of "0" in the last text's font.
+    const QRawFont* halfWidthFont_ = nullptr;
+    double halfWidth_ = 0;
 
     void setMapping(double scale, double dx, double dy);
+    void selectMapping();
+    void selectPen();
+    const QBrush& hatchTile(const Brush& brush);
+    double halfWidthOf(const QRawFont& font, int32_t height);
     // Prepares the painter for a stroke or fill in the mix mode.
     void beginStroke();
     void beginFill();

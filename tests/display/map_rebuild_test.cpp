@@ -1,0 +1,66 @@
+// Tests of the map rebuild on a worker: the same cells and tiny flags as tracing in turn.
+#include "display/map_rebuild.h"
+#include "tests/support/document_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+class MapRebuildTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        doc->sheetWidth = 2970;
+        doc->sheetHeight = 2100;
+        doc->tinyThreshold = 40;
+        for (int32_t i = 0; i < 600; ++i) {
+            Figure f = i % 3 == 0 ? box(7 * i % 2900, 11 * i % 2000, 5 + i % 90)
+                                  : line(13 * i % 2900, 3 * i % 2000, 17 * i % 2900, 5 * i % 2100);
+            f.slot = i;
+            figures.push_back(f);
+        }
+    }
+
+    // The map's cells and the tiny flags of the figures.
+    std::pair<std::vector<uint16_t>, std::vector<uint8_t>> result() const {
+        std::vector<uint16_t> cells;
+        for (int32_t x = 0; x < doc->sheetWidth; ++x) {
+            for (int32_t y = 0; y < doc->sheetHeight; ++y) {
+                cells.push_back(doc->coverMap.at(x, y));
+            }
+        }
+        return {cells, {doc->tinyFlag.begin(), doc->tinyFlag.begin() + 600}};
+    }
+
+    std::vector<Figure> figures;
+};
+
+TEST_F(MapRebuildTest, TracesQueuedFiguresAsTracingInTurnDoes) {
+    for (Figure& f : figures) {
+        doc->figureTexts[size_t(f.slot)] = encodeFigure(f, false);
+    }
+    clearCoverMap(doc->coverMap, doc->sheetWidth, doc->sheetHeight);
+    for (const Figure& f : figures) {
+        doc->coverMap.paintedCells = 100;
+        traceFigureOf(doc->coverMap, doc->figureTexts, f);
+        const int32_t cells = doc->coverMap.paintedCells;
+        doc->tinyFlag[size_t(f.slot)] = cells > 0 && cells < doc->tinyThreshold ? 1 : 0;
+    }
+    const auto inTurn = result();
+    ASSERT_GT(std::count(inTurn.second.begin(), inTurn.second.end(), 1), 0);
+
+    MapRebuild rebuild;
+    for (int round = 0; round < 2; ++round) { // a second rebuild starts from a clear map
+        doc->tinyFlag.fill(7);
+        rebuild.start(*doc);
+        for (const Figure& f : figures) {
+            rebuild.add(traceArgsOf(f));
+        }
+        rebuild.finish();
+        EXPECT_TRUE(result() == inTurn) << round;
+    }
+}
+
+} // namespace
+} // namespace plandrax

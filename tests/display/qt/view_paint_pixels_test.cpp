@@ -1,0 +1,151 @@
+// The whole paint of a mixed drawing onto an image, pixel for pixel, with the map it leaves.
+#include "display/cover_map.h"
+#include "display/plandrax_view.h"
+#include "display/qt/text_font_resolver.h"
+#include "platform/qt/painter_surface.h"
+#include "tests/support/document_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace plandrax {
+namespace {
+
+uint64_t fnv(uint64_t hash, uint64_t value) {
+    return (hash ^ value) * 1099511628211u;
+}
+
+// A dense drawing of every kind, line type, width, arrow, hatch code and text placement,
+// with reference lines, a selected figure, a selected group and overlapping outlines.
+class ViewPaintPixelsTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        installFaceSubstitutions();
+        doc->paperKind = 4;
+        doc->sheetWidth = 5940;
+        doc->sheetHeight = 4200;
+        doc->gridPitch = 100;
+        doc->tinyThreshold = 30;
+        doc->viewReady = 1;
+        fillDrawing();
+        view = std::make_unique<CPlandraxView>(*doc, host, 1);
+    }
+
+    int32_t next(int32_t from, int32_t to) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return from + int32_t((seed >> 33) % uint64_t(to - from + 1));
+    }
+
+    Figure figureAt(int32_t i) {
+        static constexpr int32_t kinds[] = {KindLine,   KindLwPolyline, KindCircle, KindArc,
+                                            KindText,   KindSpline,     KindLine,   KindDimension,
+                                            KindCircle, KindLwPolyline};
+        Figure f;
+        f.kind = kinds[i % 10];
+        f.x1 = next(-100, 6000), f.y1 = next(-100, 4300);
+        const int32_t w = next(-300, 300), h = next(-300, 300);
+        f.x2 = f.x1 + w, f.y2 = next(0, 3) == 0 ? f.y1 : f.y1 + h;
+        f.x3 = f.x1 + next(-300, 300), f.y3 = f.y1 + next(-300, 300);
+        f.x4 = f.x1 + next(-300, 300), f.y4 = f.y1 + next(-300, 300);
+        f.lineWidth = std::array{1, 1, 2, 3, 8}[size_t(next(0, 4))];
+        f.lineType = next(0, 6);
+        f.size = next(1, 250);
+        f.flags = next(0, 3);
+        f.angle1 = next(0, 6283) / 1000.0;
+        f.angle2 = next(0, 6283) / 1000.0;
+        f.refLine = next(0, 15) == 0 ? 1 : 0;
+        if (f.kind == KindCircle || f.kind == KindArc || f.kind == KindLwPolyline) {
+            const int32_t hatch = next(0, 8);
+            const int32_t pattern = hatch == 7 && next(0, 3) != 0 ? 8 : hatch; // few black fills
+            f.pattern = next(0, 1) == 0 ? 1 : 0x1001 + 0x1000 * next(0, 5) + 0x100 * pattern;
+        }
+        if (f.kind == KindText) {
+            f.size = next(8, 120);
+            f.lineType = next(5, 20);
+            f.flags = next(0, 1) == 0 ? 0 : next(50, 200);
+            f.angle2 = next(0, 2);
+            f.pattern = next(0, 2);
+            f.text = "\x90\x7d\x96\xca Ab" + std::to_string(i); // 図面
+        }
+        if (f.kind == KindDimension) {
+            const int32_t form = next(0, 2);
+            f.x3 = form == 0 ? f.x1 : f.x3, f.y3 = form == 1 ? f.y1 : f.y3;
+            f.text = next(0, 1) == 0 ? "#" : "R12";
+        }
+        return f;
+    }
+
+    void fillDrawing() {
+        const int32_t count = 3000;
+        for (int32_t i = 0; i < count; ++i) {
+            Figure f = figureAt(i);
+            doc->figureTexts[size_t(i)] = encodeFigure(f, false);
+            doc->slotGroup[size_t(i)] = i % 97 == 5 ? -1 : (i % 211 == 7 ? 3 : 0);
+        }
+        doc->figureCount = count;
+        for (int32_t slot : {10, 7, 218}) {
+            Figure f;
+            decodeFigure(doc->figureTexts[size_t(slot)], f);
+            f.slot = slot;
+            f.x1 += 40; // being edited: differs from the stored record
+            doc->selection[size_t(doc->selectionCount++)] = f;
+        }
+        doc->selectionColour = 0x0000FF;
+    }
+
+    // Paints the whole view onto a 1920 x 1080 image at `zoom` and hashes its pixels, the
+    // coverage map and the tiny flags.
+    uint64_t paintHash(int32_t zoom, int32_t originX, int32_t originY) {
+        QImage image(1920, 1080, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        view->setPlace({zoom, originX, originY});
+        view->options.dupSlot = 20;
+        {
+            QPainter painter(&image);
+            PainterSurface surface(painter, image.width(), image.height());
+            view->OnDraw(surface);
+        }
+        uint64_t hash = 14695981039346656037u;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                hash = fnv(hash, row[x] & 0xFFFFFF);
+            }
+        }
+        for (int32_t x = 0; x < doc->sheetWidth; ++x) {
+            for (int32_t y = 0; y < doc->sheetHeight; ++y) {
+                hash = fnv(hash, doc->coverMap.at(x, y));
+            }
+        }
+        for (int32_t slot = 0; slot < doc->figureCount; ++slot) {
+            hash = fnv(hash, doc->tinyFlag[size_t(slot)]);
+        }
+        return hash;
+    }
+
+    uint64_t seed = 2024;
+    std::unique_ptr<CPlandraxView> view;
+};
+
+// Speed work on the paint must leave every pixel and cell as it was.
+TEST_F(ViewPaintPixelsTest, MixedDrawingPaintsTheSamePixelsAndMap) {
+    struct Case {
+        int32_t zoom, originX, originY, refMode;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        {400, 0, 0, 0, 15184448043423112670u},       // the whole sheet, hairline pens
+        {40, 1500, 1200, 0, 9622103379375618921u},   // close up, wide pens and visible dashes
+        {100, 2500, 1000, 1, 11817074889559870887u}, // reference-line edit mode: pale colours
+    };
+    for (const Case& c : cases) {
+        doc->refMode = c.refMode;
+        EXPECT_EQ(paintHash(c.zoom, c.originX, c.originY), c.expected) << c.zoom;
+    }
+}
+
+} // namespace
+} // namespace plandrax
