@@ -38,7 +38,9 @@ void writeEntities(CPlandraxDoc& doc, bool dxf, std::string& out, std::vector<in
     position.assign(doc.figureCount, -1);
     int32_t p = 0;
     for (int32_t s = 0; s < doc.figureCount; ++s) {
-        if (doc.slotGroup[s] < 0) {
+        // An empty text (an entity the decoder does not know) writes nothing, so it must take
+        // no place either: the group lists are renumbered by these places.
+        if (doc.slotGroup[s] < 0 || doc.figureTexts[s].empty()) {
             continue;
         }
         position[s] = p++;
@@ -116,6 +118,13 @@ public:
     explicit FileReader(std::string_view bytes) : bytes_(bytes) {}
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
+
+    // Only line ends, blanks and the old end-of-file mark (0x1A) remain: the end of a DXF file
+    // as other programs write it.
+    bool onlyBlanksRemain() const {
+        return bytes_.find_first_not_of(std::string_view("\r\n \t\x1a"), pos_) ==
+               std::string_view::npos;
+    }
 
     // The next line without its LF and CRs; nothing at the end of the bytes.
     std::optional<std::string_view> line() {
@@ -429,7 +438,8 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
         result.dxfDropped = fitDxf(doc, header.limits).dropped;
         return result;
     }
-    if (end == EntityPhaseEnd::NextSection || (end == EntityPhaseEnd::Eof && in.atEnd())) {
+    const bool ended = in.atEnd() || (header.isForeign() && in.onlyBlanksRemain());
+    if (end == EntityPhaseEnd::NextSection || (end == EntityPhaseEnd::Eof && ended)) {
         // A DXF file without limits keeps its entities as read and has no trailer of ours; a
         // native file may end without trailer.
         return result;

@@ -49,7 +49,8 @@ int32_t unicodeEscape(std::string_view s) {
         }
         cp = cp * 16 + d;
     }
-    return cp;
+    // A control character (a line break above all) would end the value line inside the text.
+    return cp < 0x20 ? -1 : cp;
 }
 
 std::string utf8Of(int32_t cp) {

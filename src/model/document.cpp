@@ -302,6 +302,10 @@ bool CPlandraxDoc::breakUpBox() {
     if (!host.ask("ＢＯＸを分解しますか？")) {
         return false;
     }
+    if (figureCount + 3 > PLOTMAX) {
+        tellTableFull(); // the three new sides would not fit: the box stays whole
+        return false;
+    }
     const Figure box = selection[0];
     const int32_t xs[] = {box.x1, box.x2, box.x3, box.x4};
     const int32_t ys[] = {box.y1, box.y2, box.y3, box.y4};

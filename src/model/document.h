@@ -203,7 +203,10 @@ private:
     void setAttributesFromSettings();
     bool selectRecordOf(int32_t slot);
     bool breakUpBox();
-    bool commitRecord(Figure& record);
+    // Commits one record; false when its journal write failed. A new figure that finds the
+    // table full is left out and sets `refused` (the user is told once).
+    bool commitRecord(Figure& record, bool& refused);
+    void tellTableFull();
     bool isValidRecord(const JournalRecord& r) const;
     void reverseRecord(const JournalRecord& r, bool undoing);
     void walkJournal(JournalFile& from, JournalFile& to, bool undoing);

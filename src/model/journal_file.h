@@ -20,7 +20,6 @@ public:
     // and writable by this user only. False, with `error` set, when it cannot.
     bool create(const std::string& folder, const std::string& prefix, std::string& error);
 
-    bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
 
     // The logical end of the journal.

@@ -102,14 +102,16 @@ bool CPlandraxDoc::journalWrite(int32_t kind, int32_t number, std::string_view t
     return written;
 }
 
-bool CPlandraxDoc::commitRecord(Figure& record) {
+bool CPlandraxDoc::commitRecord(Figure& record, bool& refused) {
     record.refLine = refMode > 0 ? 1 : 0;
     std::string text = encodeFigure(record, false);
     if (record.slot < 0) {
         if (figureCount >= PLOTMAX) {
-            host.tell("PLOTMAXエラー、図形が多過ぎます。図形は10000個までです。",
-                      MessageIcon::Stop);
-            return false;
+            if (!refused) {
+                tellTableFull();
+            }
+            refused = true;
+            return true;
         }
         if (!journalWrite(FigureAdded, figureCount)) {
             return false;
@@ -127,13 +129,20 @@ bool CPlandraxDoc::commitRecord(Figure& record) {
     return true;
 }
 
+// A new figure that finds the table full is refused, and the other records are still
+// committed, so that no edit of a stored figure is lost; a failed journal write ends the commit.
 bool CPlandraxDoc::rikset() {
-    bool committed = true;
-    for (int32_t i = 0; i < selectionCount && committed; ++i) {
-        committed = commitRecord(selection[i]);
+    bool refused = false;
+    bool written = true;
+    for (int32_t i = 0; i < selectionCount && written; ++i) {
+        written = commitRecord(selection[i], refused);
     }
     pivotFixed = 0;
-    return committed;
+    return written && !refused;
+}
+
+void CPlandraxDoc::tellTableFull() {
+    host.tell("PLOTMAXエラー、図形が多過ぎます。図形は10000個までです。", MessageIcon::Stop);
 }
 
 // True when the record's number names a slot or a group that the reversal may touch.

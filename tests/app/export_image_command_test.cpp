@@ -66,6 +66,7 @@ TEST(ExportImage, BadArgumentsAndFiles) {
     EXPECT_EQ(run({"--export-png", fixture, "out.png", "--dpi", "0"}, &errors), 2);
     EXPECT_NE(errors.find("--dpi"), std::string::npos);
     EXPECT_EQ(run({"--export-pdf", fixture}, &errors), 2);
+    fs::remove(scratch("x.pdf"));
     EXPECT_EQ(run({"--export-pdf", "/no/such/drawing.plc", scratch("x.pdf").string()}, &errors), 1);
     EXPECT_NE(errors.find("drawing.plc"), std::string::npos);
     EXPECT_FALSE(fs::exists(scratch("x.pdf")));

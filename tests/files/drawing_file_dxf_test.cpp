@@ -40,6 +40,18 @@ TEST_F(DrawingFileDxfTest, LimitsThatFitKeepTheEntitiesInPlace) {
               (std::array{100, 200, 300, 400}));
 }
 
+// The line ends and end-of-file mark that other programs write after the EOF line of a DXF file
+// without limits are not taken for a damaged trailer.
+TEST_F(DrawingFileDxfTest, BytesAfterTheEofOfAForeignFileAreIgnored) {
+    const std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n1\n 20\n1\n 11\n9\n"
+                             " 21\n1\n  0\nENDSEC\n  0\nEOF\n\n\x1a";
+    const auto r = read(file);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 // A foreign entity without a line type must not take the one of the figure decoded before it.
 TEST_F(DrawingFileDxfTest, ForeignEntitiesDoNotInheritTheLineTypeOfTheFigureBefore) {
     read(dxfFile(Limits250, "  0\nLINE\n  6\nHIDDEN\n 10\n1\n 20\n1\n 11\n9\n 21\n1\n"

@@ -113,6 +113,20 @@ TEST_F(DrawingFileTest, GroupsWithADeletedSlotBetweenTheirMembers) {
     EXPECT_EQ(members(*back, 1), (std::vector<int32_t>{3, 4}));
 }
 
+// An entity the decoder does not know is kept as an empty text, which writes nothing: the
+// members after it must still name their own figures when the file is read back.
+TEST_F(DrawingFileTest, EmptyTextsTakeNoPlaceInTheRenumbering) {
+    placeLines(4);
+    doc->figureTexts[1].clear();
+    const int32_t g = group({2, 3});
+    auto back = reread(writeDrawing(*doc, "a.plc"));
+    ASSERT_EQ(back->figureCount, 3);
+    EXPECT_EQ(members(*back, 1), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(back->figureTexts[1], doc->figureTexts[2]);
+    EXPECT_EQ(back->figureTexts[2], doc->figureTexts[3]);
+    EXPECT_EQ(g, 1);
+}
+
 TEST_F(DrawingFileTest, DissolvedGroupsAreLeftOutAndTheLiveOnesRenumbered) {
     placeLines(3);
     group({0});

@@ -36,6 +36,8 @@ TEST(DxfTextEncoding, GroupOneValuesBecomeCp932) {
         {"UTF-8 in R2018", "AC1032", "ANSI_932", "縮尺 1/50", "縮尺 1/50"},
         {"escapes in ANSI_1252", "AC1009", "ANSI_1252", "\\U+5e73\\U+9762\\U+56F3 abc",
          "平面図 abc"},
+        {"control characters stay escapes", "AC1009", "ANSI_1252", "a\\U+000A62\\U+0000",
+         "a\\U+000A62\\U+0000"},
         {"escape next to code page text", "AC1015", "ANSI_1251", "\xC4\\U+56F3", "Д図"},
         {"cp1252 letters outside CP932", "AC1015", "ANSI_1252", "caf\xE9 \xB1", "caf? ±"},
         {"broken escape kept", "AC1015", "ANSI_1252", "\\U+12G4 \\U+12", "\\U+12G4 \\U+12"},

@@ -225,6 +225,37 @@ TEST_F(UndoJournalTest, AppendingToAFullTableIsRefused) {
     EXPECT_EQ(doc->undoJournal.position(), 0u);
 }
 
+// A full table refuses the new figures of a commit, but the edits of stored figures in the
+// same selection are still committed; the user is told once.
+TEST_F(UndoJournalTest, AFullTableStillCommitsTheEditsOfStoredFigures) {
+    const int32_t a = place(line(0, 0, 10, 0));
+    doc->figureCount = PLOTMAX;
+    doc->selectById(a);
+    doc->selection[0].x1 = 7;
+    doc->selection[1] = line(0, 0, 20, 0);
+    doc->selection[2] = line(0, 0, 30, 0);
+    doc->selectionCount = 3;
+    EXPECT_FALSE(doc->rikset());
+    EXPECT_EQ(x1Of(a), 7);
+    EXPECT_EQ(doc->figureCount, PLOTMAX);
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(UndoJournalTest, ABoxIsNotBrokenUpWhenItsSidesWouldNotFit) {
+    Figure box = line(0, 0, 100, 0);
+    box.kind = KindLwPolyline;
+    box.x3 = 100, box.y3 = 100, box.x4 = 0, box.y4 = 100;
+    const int32_t b = place(box);
+    doc->figureCount = PLOTMAX - 2;
+    doc->selectById(b);
+    doc->ungroupSelection();
+    doc->mpara(b);
+    EXPECT_EQ(doc->current.kind, KindLwPolyline);
+    EXPECT_EQ(doc->figureCount, PLOTMAX - 2);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_TRUE(host.messages.back().text.starts_with("PLOTMAXエラー"));
+}
+
 // Lowers the file size limit so that journal writes fail as on a full disk.
 class FileSizeLimit {
 public:
