@@ -8,6 +8,7 @@
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -381,14 +382,10 @@ void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
 } // namespace
 
 bool isDxfName(std::string_view fileName) {
-    if (fileName.size() < 4) {
-        return false;
-    }
-    std::string tail(fileName.substr(fileName.size() - 4));
-    for (char& c : tail) {
-        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return tail == ".DXF";
+    constexpr std::string_view suffix = ".DXF";
+    return fileName.size() >= suffix.size() &&
+           std::equal(suffix.begin(), suffix.end(), fileName.end() - suffix.size(),
+                      [](char s, char c) { return s == (c >= 'a' && c <= 'z' ? c - 32 : c); });
 }
 
 std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName) {

@@ -68,11 +68,6 @@ std::string utf8Of(int32_t cp) {
     return out;
 }
 
-bool isAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Replaces each \U+XXXX escape of a CP932 text by its character. A backslash that is the second
 // byte of a double-byte character starts no escape.
 std::string withEscapesDecoded(std::string_view cp932) {

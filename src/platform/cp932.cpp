@@ -1,6 +1,7 @@
 // CP932 conversions through iconv and character-safe cutting of CP932 byte strings.
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -59,16 +60,12 @@ bool convert(std::string_view in, const char* toCode, const char* fromCode,
     return true;
 }
 
-bool isAscii(std::string_view text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string utf8ToCp932(std::string_view utf8) {
     std::string out(utf8);

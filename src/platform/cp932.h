@@ -11,6 +11,9 @@ constexpr bool isCp932LeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// True when every byte is below 0x80: the same text in ASCII, UTF-8 and CP932.
+bool isAscii(std::string_view text);
+
 // UTF-8 to CP932. Characters that CP932 cannot hold become "?".
 std::string utf8ToCp932(std::string_view utf8);
 

@@ -1,8 +1,8 @@
 // Command execution with the repeat bookkeeping and the DXF-name warning.
 #include "shell/command_router.h"
 
+#include "files/drawing_file.h"
 #include "res/command_table.h"
-#include "shell/file_names.h"
 
 namespace plandrax {
 namespace {
@@ -45,7 +45,7 @@ bool CommandRouter::dispatch(int command) {
 }
 
 void CommandRouter::warnOfDxfName() {
-    if (hasDxfSuffix(activePath_())) {
+    if (isDxfName(activePath_())) {
         host_.tell(DxfNameWarning);
     }
 }

@@ -22,8 +22,4 @@ std::string upperExtension(std::string_view path) {
     return dot == std::string_view::npos ? std::string() : upperAscii(name.substr(dot + 1));
 }
 
-bool hasDxfSuffix(std::string_view path) {
-    return path.size() >= 4 && upperAscii(path.substr(path.size() - 4)) == ".DXF";
-}
-
 } // namespace plandrax

@@ -10,7 +10,4 @@ namespace plandrax {
 // empty for a name without a dot.
 std::string upperExtension(std::string_view path);
 
-// True when the last four characters of `path`, upper-cased, read ".DXF".
-bool hasDxfSuffix(std::string_view path);
-
 } // namespace plandrax

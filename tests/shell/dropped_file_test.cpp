@@ -1,4 +1,5 @@
 // Tests of what a dropped file does.
+#include "files/drawing_file.h"
 #include "shell/dropped_file.h"
 #include "shell/file_names.h"
 
@@ -38,10 +39,10 @@ TEST(DroppedFile, RefusalNamesTheFile) {
 }
 
 TEST(FileNames, DxfSuffixIsTheLastFourCharacters) {
-    EXPECT_TRUE(hasDxfSuffix("a.dxf"));
-    EXPECT_TRUE(hasDxfSuffix(".DxF"));
-    EXPECT_FALSE(hasDxfSuffix("dxf"));
-    EXPECT_FALSE(hasDxfSuffix("a.dxf~~"));
+    EXPECT_TRUE(isDxfName("a.dxf"));
+    EXPECT_TRUE(isDxfName(".DxF"));
+    EXPECT_FALSE(isDxfName("dxf"));
+    EXPECT_FALSE(isDxfName("a.dxf~~"));
     EXPECT_EQ(upperExtension("/a.b/c.plb"), "PLB");
     EXPECT_EQ(upperExtension("/a.b/c"), "");
 }
