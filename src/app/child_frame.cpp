@@ -29,12 +29,13 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     setWindowTitle(QString());
 }
 
-void CChildFrame::closeDrawing() {
-    if (doc_->askSaveBeforeClose() && save_ && !save_(*doc_)) {
+bool CChildFrame::closeDrawing() {
+    if (doc_->askSaveBeforeClose() && !(save_ && save_(*doc_))) {
         updateCaption(); // not saved: the drawing stays open
-        return;
+        return false;
     }
     closeQuietly();
+    return true;
 }
 
 void CChildFrame::closeQuietly() {

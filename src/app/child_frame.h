@@ -21,8 +21,8 @@ public:
     CPlandraxDoc& document() const { return *doc_; }
 
     // The document's close: asks to save a modified drawing, then closes the window.
-    // `save` saves the drawing when the user says Yes.
-    void closeDrawing();
+    // `save` saves the drawing when the user says Yes. False when the drawing stayed open.
+    bool closeDrawing();
     void setSaveHandler(std::function<bool(CPlandraxDoc&)> save) { save_ = std::move(save); }
 
     // Closes without any question (the main window has asked already).

@@ -169,7 +169,11 @@ CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
     child->setSaveHandler([](CPlandraxDoc& d) { return saveDrawing(d, false); });
     QObject::connect(view, &PlandraxViewWidget::messageText, frame_.get(),
                      [this](const QString& text) { frame_->statusBar()->showMessage(text); });
-    QObject::connect(view, &PlandraxViewWidget::closeRequested, child, &CChildFrame::closeDrawing);
+    QObject::connect(view, &PlandraxViewWidget::closeRequested, child, [child, view] {
+        if (!child->closeDrawing()) {
+            view->closeDeclined();
+        }
+    });
 
     frame_->mdiArea()->addSubWindow(child);
     child->showMaximized();

@@ -21,17 +21,25 @@ void fitOnStart(CPlandraxView& view, Extent client) {
     doc.updateAllViews();
 }
 
+void rearmHousekeeping(CPlandraxView& view) {
+    view.host.startTimer(view.viewId, TimerHousekeeping, 500);
+}
+
 TickOutcome housekeeping(CPlandraxView& view, bool captionEmpty) {
     if (captionEmpty) {
         // Stopped first: the close may ask a question while ticks would go on.
         view.host.killTimer(view.viewId, TimerHousekeeping);
         return {.closeDrawing = true};
     }
-    view.host.startTimer(view.viewId, TimerHousekeeping, 500);
+    rearmHousekeeping(view);
     return {};
 }
 
 } // namespace
+
+void closeDeclined(CPlandraxView& view) {
+    rearmHousekeeping(view);
+}
 
 void startViewTimers(CPlandraxView& view) {
     view.host.startTimer(view.viewId, TimerStartFit, 200);

@@ -23,6 +23,10 @@ struct TickOutcome {
 // close box of the view's frame was clicked.
 TickOutcome onViewTimer(CPlandraxView& view, int timerId, Extent client, bool captionEmpty);
 
+// The drawing stayed open after its close was asked (the save was cancelled or failed): the
+// housekeeping tick, stopped for the question, runs again.
+void closeDeclined(CPlandraxView& view);
+
 // The next placement point for a new figure, around the middle of the client: stored as the
 // document's placeX, placeY; the placement offset walks one snap step further.
 Point takePlacementPoint(CPlandraxView& view, Extent client);

@@ -59,6 +59,9 @@ TEST_F(ViewEventsTest, HousekeepingRearmsOrClosesWithAnEmptyCaption) {
     EXPECT_TRUE(onViewTimer(*view, TimerHousekeeping, client, true).closeDrawing);
     // No more ticks while the close asks its question.
     EXPECT_FALSE(host.timerRunning(7, TimerHousekeeping));
+    // The user kept the drawing: the ticks go on, so the close box works again.
+    closeDeclined(*view);
+    EXPECT_EQ(host.timers.at({7, TimerHousekeeping}), 500);
 }
 
 TEST_F(ViewEventsTest, FocusHandsTheCountsAndMagnificationToTheStatusBar) {

@@ -165,6 +165,10 @@ void PlandraxViewWidget::showEvent(QShowEvent* event) {
     }
 }
 
+void PlandraxViewWidget::closeDeclined() {
+    plandrax::closeDeclined(view_);
+}
+
 void PlandraxViewWidget::onTimer(int timerId) {
     const bool captionEmpty = parentWidget() && parentWidget()->windowTitle().isEmpty();
     if (onViewTimer(view_, timerId, client(), captionEmpty).closeDrawing) {

@@ -38,6 +38,8 @@ public:
     void zoomCommand(ZoomCommand command);
     // A tick of one of the view's timers.
     void onTimer(int timerId);
+    // The close that the tick asked for was declined: the view's ticks go on.
+    void closeDeclined();
 
 signals:
     // A text for the message pane of the status bar.
