@@ -11,7 +11,6 @@
 #include <QKeySequence>
 
 namespace plandrax {
-namespace {} // namespace
 
 CommandActions::CommandActions(CommandRouter& router, QObject* parent)
     : QObject(parent), router_(router) {

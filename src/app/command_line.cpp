@@ -5,10 +5,14 @@
 #include "app/export_image_command.h"
 #include "app/info_command.h"
 
+#include <new>
+
 namespace plandrax {
 
-std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std::ostream& out,
-                                      std::ostream& err) {
+namespace {
+
+std::optional<int> runCommand(const std::vector<std::string>& args, std::ostream& out,
+                              std::ostream& err) {
     if (args.empty()) {
         return std::nullopt;
     }
@@ -51,6 +55,18 @@ std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std:
         return 2;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err) {
+    try {
+        return runCommand(args, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "plandrax: not enough memory\n";
+        return 1;
+    }
 }
 
 } // namespace plandrax

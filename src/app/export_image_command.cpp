@@ -83,6 +83,9 @@ QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     const int width = int(std::ceil(doc.sheetWidth * pixelsPerUnit)) + 1;
     const int height = int(std::ceil(doc.sheetHeight * pixelsPerUnit)) + 1;
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return image; // not enough memory for the picture
+    }
     image.fill(Qt::white);
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -143,6 +146,10 @@ int runExportPngCommand(const std::vector<std::string>& args, std::ostream& err)
         return 1;
     }
     const QImage image = paintSheetImage(*session.opened->doc, session.opened->host, *dpi);
+    if (image.isNull()) {
+        err << "plandrax: not enough memory for a picture of " << *dpi << " dpi\n";
+        return 1;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -111,7 +111,7 @@ QComboBox* CMainFrame::makeAttributeBox(int command, int width) {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("box%1").arg(command));
     box->setFixedWidth(width);
-    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    QFont font(QStringLiteral("ＭＳ　ゴシック"));
     font.setPixelSize(AttributeBoxFontPixels);
     box->setFont(font);
     for (const BoxItem& item : findAttributeBox(command)->items) {

@@ -4,6 +4,8 @@
 #include "interaction/view_events.h"
 #include "platform/qt/painter_surface.h"
 
+#include <cstdlib>
+
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -122,11 +124,15 @@ void PlandraxViewWidget::zoomCommand(ZoomCommand command) {
 }
 
 void PlandraxViewWidget::wheelEvent(QWheelEvent* event) {
+    // Fine wheels and touchpads send parts of a notch (120): each whole notch is one turn.
     const QPoint delta = event->angleDelta();
-    const int turn = delta.y() != 0 ? delta.y() : delta.x();
-    if (turn == 0) {
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    if (std::abs(wheelRest_) < 120) {
+        event->accept();
         return;
     }
+    const int turn = wheelRest_;
+    wheelRest_ = 0;
     const Qt::KeyboardModifiers held = event->modifiers();
     const QPoint at = event->position().toPoint();
     WheelTurn wheel{.negative = turn < 0,

@@ -64,6 +64,7 @@ private:
     void tellMessage(const std::optional<std::string>& text);
 
     CPlandraxView view_;
+    int wheelRest_ = 0; // wheel movement short of a whole notch
     QImage image_;
     bool wholeInvalid_ = true;
     bool shown_ = false;

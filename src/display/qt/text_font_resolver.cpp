@@ -52,6 +52,7 @@ void installFaceSubstitutions() {
     QFont::insertSubstitution(QString::fromUtf8(cp932ToUtf8(DefaultFontFace)), fallback);
     QFont::insertSubstitution(QStringLiteral("MS Gothic"), fallback);
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), fallback);
+    QFont::insertSubstitution(QStringLiteral("ＭＳ　ゴシック"), fallback); // the boxes' spelling
 }
 
 QString familyForFace(std::string_view cp932Face) {

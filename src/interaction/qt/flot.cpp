@@ -2,6 +2,7 @@
 #include "interaction/qt/flot.h"
 
 #include "platform/qt/qt_host.h"
+#include "res/command_table.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -15,7 +16,6 @@
 namespace plandrax {
 namespace {
 
-constexpr int ReferenceEditCommand = 32950;
 constexpr QPoint StartPlace(20, 120);
 constexpr QSize WindowSize(200, 130);
 
@@ -47,7 +47,7 @@ Flot::Flot(QtHost& host, QWidget* mainWindow, std::function<void(int)> postComma
     layout->addLayout(lockRow);
     connect(release_, &QPushButton::clicked, this, [this] {
         mainWindow_->activateWindow();
-        postCommand_(ReferenceEditCommand);
+        postCommand_(CmdRefLineEdit);
     });
 }
 
