@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plandrax {
@@ -83,6 +84,10 @@ TEST_F(SafeSaveTest, ReadingAMissingFileOrAFolderNamesIt) {
     EXPECT_NE(error.find(folder.string()), std::string::npos);
     std::ofstream(folder / "x") << "abc";
     EXPECT_EQ(readWholeFile(folder / "x", error), "abc");
+    // A named pipe is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo((folder / "pipe.plc").c_str(), 0600), 0);
+    EXPECT_FALSE(readWholeFile(folder / "pipe.plc", error).has_value());
+    EXPECT_NE(error.find("pipe.plc"), std::string::npos);
 }
 
 } // namespace
