@@ -24,7 +24,9 @@ std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::stri
     if (result.refused) {
         return std::nullopt;
     }
-    doc.path = path;
+    // A damaged file keeps no path: a plain save would replace it with the part that could be
+    // read, so the save asks for a name instead.
+    doc.path = result.damaged ? std::string() : path;
     doc.title = fileNameOf(path);
     doc.setModified(false);
     return result;

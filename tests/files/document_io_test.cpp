@@ -42,6 +42,22 @@ TEST_F(DocumentIoTest, SaveCommitsTheSelectionAndClearsTheMark) {
     EXPECT_FALSE(opened.isModified());
 }
 
+// The figures before the damage stay, but saving must not replace the damaged file with them.
+TEST_F(DocumentIoTest, ADamagedFileOpensWithoutItsPath) {
+    place(line(0, 0, 100, 0));
+    const std::string path = folder / "damaged.plc";
+    const std::string bytes = writeDrawing(*doc, path);
+    // Cut inside the group list and the four sheet integers after the EOF line.
+    ASSERT_FALSE(safeSave(path, bytes.substr(0, bytes.find("EOF\n") + 4 + 6)));
+    CPlandraxDoc opened(host);
+    const auto result = openDocument(opened, path);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->damaged);
+    EXPECT_EQ(opened.figureCount, 1);
+    EXPECT_TRUE(opened.path.empty());
+    EXPECT_EQ(opened.title, "damaged.plc");
+}
+
 TEST_F(DocumentIoTest, DxfExportLeavesTheMarkSet) {
     place(line(0, 0, 100, 0));
     doc->setModified(false);
