@@ -199,20 +199,20 @@ CChildFrame* CPlandraxApp::activeChild() const {
     return frame_ ? qobject_cast<CChildFrame*>(frame_->mdiArea()->currentSubWindow()) : nullptr;
 }
 
+// Every modified drawing is asked about first; only when none was cancelled do they all close.
 bool CPlandraxApp::closeAllDrawings() {
+    std::vector<CChildFrame*> children;
+    std::vector<CPlandraxDoc*> docs;
     for (QMdiSubWindow* window : frame_->mdiArea()->subWindowList()) {
-        auto* child = qobject_cast<CChildFrame*>(window);
-        if (!child) {
-            continue;
+        if (auto* child = qobject_cast<CChildFrame*>(window)) {
+            children.push_back(child);
+            docs.push_back(&child->document());
         }
-        CPlandraxDoc& doc = child->document();
-        if (doc.isModified()) {
-            const Answer answer = host_.message(saveChangesQuestion(doc), MessageIcon::Warning,
-                                                MessageButtons::YesNoCancel);
-            if (answer == Answer::Cancel || (answer == Answer::Yes && !saveDrawing(doc, false))) {
-                return false;
-            }
-        }
+    }
+    if (!settleModifiedDrawings(host_, docs)) {
+        return false;
+    }
+    for (CChildFrame* child : children) {
         child->closeQuietly();
     }
     return true;

@@ -50,4 +50,18 @@ std::string saveChangesQuestion(const CPlandraxDoc& doc) {
     return doc.title + " への変更を保存しますか?";
 }
 
+bool settleModifiedDrawings(Host& host, const std::vector<CPlandraxDoc*>& docs) {
+    for (CPlandraxDoc* doc : docs) {
+        if (!doc->isModified()) {
+            continue;
+        }
+        const Answer answer = host.message(saveChangesQuestion(*doc), MessageIcon::Warning,
+                                           MessageButtons::YesNoCancel);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !saveDrawing(*doc, false))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace plandrax

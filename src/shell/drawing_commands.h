@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plandrax {
 
@@ -30,5 +31,9 @@ bool saveDrawing(CPlandraxDoc& doc, bool chooseName);
 // The question asked for each modified drawing when the main window closes; Cancel keeps
 // the program running.
 std::string saveChangesQuestion(const CPlandraxDoc& doc);
+
+// Asks the question for every modified drawing, in order, and saves those answered Yes. False
+// as soon as one is cancelled or cannot be saved: then no drawing may close.
+bool settleModifiedDrawings(Host& host, const std::vector<CPlandraxDoc*>& docs);
 
 } // namespace plandrax

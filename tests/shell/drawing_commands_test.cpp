@@ -1,0 +1,59 @@
+// Tests of the question for modified drawings when the program closes.
+#include "model/settings.h"
+#include "platform/scripted_host.h"
+#include "shell/drawing_commands.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace plandrax {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettleDrawingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setDefaults();
+        for (auto& doc : docs) {
+            doc = std::make_unique<CPlandraxDoc>(host);
+            doc->setModified(true);
+        }
+        docs[0]->title = "a.plc";
+        docs[1]->title = "b.plc";
+    }
+
+    std::vector<CPlandraxDoc*> all() { return {docs[0].get(), docs[1].get()}; }
+
+    ScriptedHost host;
+    std::unique_ptr<CPlandraxDoc> docs[2];
+};
+
+TEST_F(SettleDrawingsTest, EveryModifiedDrawingIsAskedBeforeAnyCloses) {
+    host.answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(settleModifiedDrawings(host, all()));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, saveChangesQuestion(*docs[1]));
+    EXPECT_EQ(host.messages[1].buttons, MessageButtons::YesNoCancel);
+}
+
+TEST_F(SettleDrawingsTest, CancelOnALaterDrawingKeepsThemAll) {
+    host.answers = {Answer::No, Answer::Cancel};
+    EXPECT_FALSE(settleModifiedDrawings(host, all()));
+    EXPECT_EQ(host.messages.size(), 2u);
+}
+
+TEST_F(SettleDrawingsTest, YesSavesAndUnmodifiedDrawingsAreNotAsked) {
+    const fs::path path = fs::path(::testing::TempDir()) / "plandrax-settle-a.plc";
+    fs::remove(path);
+    docs[0]->path = path.string();
+    docs[1]->setModified(false);
+    host.answers = {Answer::Yes};
+    EXPECT_TRUE(settleModifiedDrawings(host, all()));
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(docs[0]->isModified());
+}
+
+} // namespace
+} // namespace plandrax
