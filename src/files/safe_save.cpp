@@ -80,8 +80,12 @@ std::string readError(const std::string& path, int error) {
 
 std::optional<std::string> safeSave(const std::string& path, std::string_view bytes) {
     const std::string target = resolvedTarget(path);
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-        return saveError(path, errno);
+    // A file whose owner may not write it carries the read-only mark: it is kept even for a
+    // user (root) whom the system would let write it.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 &&
+        (::access(target.c_str(), W_OK) != 0 || (existing.st_mode & S_IWUSR) == 0)) {
+        return saveError(path, EACCES);
     }
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);

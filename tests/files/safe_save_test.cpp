@@ -56,9 +56,6 @@ TEST_F(SafeSaveTest, AFailedSaveNamesTheFileAndKeepsNothingHalfWritten) {
 }
 
 TEST_F(SafeSaveTest, AWriteProtectedFileIsRefusedAndKept) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may write any file";
-    }
     const fs::path target = folder / "a.plc";
     std::ofstream(target) << "old";
     fs::permissions(target, fs::perms::owner_read);
