@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plandrax {
 namespace {
@@ -52,8 +53,9 @@ void readWriteAndReadAgain(ScriptedHost& host, std::string_view file) {
     host.messages.clear();
 }
 
-// Reads `file` into a new document and returns it written again.
-std::string rewritten(ScriptedHost& host, std::string_view file, DrawingReadResult& result) {
+// Reads `file` into a new document and checks the table's bounds.
+std::unique_ptr<CPlandraxDoc> readBounded(ScriptedHost& host, std::string_view file,
+                                          DrawingReadResult& result) {
     auto doc = std::make_unique<CPlandraxDoc>(host);
     result = readDrawing(*doc, file, "fuzz.plc");
     size_t held = 0;
@@ -64,7 +66,26 @@ std::string rewritten(ScriptedHost& host, std::string_view file, DrawingReadResu
     // another code page; a DXF fit writes every figure in the stored form.
     check((result.dxf || held <= 2 * file.size()) && doc->figureCount <= PLOTMAX);
     check(doc->groupCount >= 1 && doc->groupCount <= GroupTableSize);
-    return writeDrawing(*doc, "fuzz.plc");
+    return doc;
+}
+
+// For each live group in order, the texts of the figures it names that a file can hold: the
+// groups and their figures must survive writing and reading again.
+std::vector<std::vector<std::string>> groupedTexts(const CPlandraxDoc& doc) {
+    std::vector<std::vector<std::string>> groups;
+    for (int32_t g = 1; g < doc.groupCount; ++g) {
+        if (doc.groupState[g] != 0) {
+            continue;
+        }
+        std::vector<std::string>& texts = groups.emplace_back();
+        for (int32_t n : memberValues(doc.groupMembers[g])) {
+            if (n >= 0 && n < doc.figureCount && doc.slotGroup[n] >= 0 &&
+                !doc.figureTexts[n].empty()) {
+                texts.push_back(doc.figureTexts[n]);
+            }
+        }
+    }
+    return groups;
 }
 
 } // namespace
@@ -81,10 +102,13 @@ void fuzzReadDrawing(const uint8_t* data, size_t size) {
     static ScriptedHost host;
     setDefaults();
     DrawingReadResult result;
-    const std::string first = rewritten(host, bytes(data, size), result);
+    const auto read = readBounded(host, bytes(data, size), result);
+    const std::string first = writeDrawing(*read, "fuzz.plc");
     if (!result.dxf && !result.damaged) {
-        const std::string second = rewritten(host, first, result);
-        check(!result.damaged && rewritten(host, second, result) == second);
+        const auto again = readBounded(host, first, result);
+        check(!result.damaged && groupedTexts(*again) == groupedTexts(*read));
+        const std::string second = writeDrawing(*again, "fuzz.plc");
+        check(writeDrawing(*readBounded(host, second, result), "fuzz.plc") == second);
     }
     host.messages.clear();
 }
