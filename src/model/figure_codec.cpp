@@ -183,10 +183,77 @@ int32_t lineTypeFromName(std::string_view name) {
     return name == "PHANTOM" ? 5 : 1;
 }
 
-void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) {
-    const double v = leadingNumber(line);
+// The groups that place points: 10/20 by the point sequence, 11/21, 13/23, 14/24, and 40 (an
+// ARC's radius or ratio, every kind's size). False for any other code.
+bool applyPointGroup(int32_t code, double v, Figure& f, DecodeState& s) {
     const int32_t V = roundToInt(v * 10.0);
     const bool arc = f.kind == KindArc;
+    switch (code) {
+    case 10:
+        setSequencePoint(s.xState, V, f.x1, f.x2, f.x3, f.x4);
+        return true;
+    case 20:
+        setSequencePoint(s.yState, V, f.y1, f.y2, f.y3, f.y4);
+        return true;
+    case 11:
+        // An ARC's major-axis end is relative to the centre.
+        f.x2 = arc ? addClamped(f.x1, V) : V;
+        f.y2 = arc ? f.x2 : f.y2;
+        return true;
+    case 21:
+        f.y2 = V;
+        return true;
+    case 13:
+        f.x3 = V;
+        return true;
+    case 23:
+        f.y3 = V;
+        return true;
+    case 14:
+        f.x4 = V;
+        return true;
+    case 24:
+        f.y4 = V;
+        return true;
+    case 40:
+        if (arc && s.arcForm) {
+            f.x2 = addClamped(f.x1, V);
+            f.y2 = addClamped(f.y1, V);
+        } else if (arc) {
+            f.y2 = addClamped(f.y1, roundToInt((double(f.x2) - double(f.x1)) * v));
+        }
+        f.size = V;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The groups of angles: 41 (an ARC's start, else the TEXT ratio), 42/51 and 50. False for any
+// other code.
+bool applyAngleGroup(int32_t code, double v, Figure& f) {
+    switch (code) {
+    case 41:
+        if (f.kind == KindArc) {
+            f.angle1 = degreesToRadians(v);
+        } else {
+            f.lineType = roundToInt(v * 10.0);
+        }
+        return true;
+    case 42:
+    case 51:
+        f.angle2 = degreesToRadians(v);
+        return true;
+    case 50:
+        f.angle1 = degreesToRadians(v);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every other group: the name, text, line type, pattern, flags, width and reference mark.
+void applyAttributeGroup(int32_t code, std::string_view line, double v, Figure& f, DecodeState& s) {
     switch (code) {
     case 0:
         setKindFromName(line, f, s);
@@ -200,57 +267,6 @@ void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) 
     case 7:
     case 70:
         f.pattern = roundToInt(v);
-        break;
-    case 10:
-        setSequencePoint(s.xState, V, f.x1, f.x2, f.x3, f.x4);
-        break;
-    case 20:
-        setSequencePoint(s.yState, V, f.y1, f.y2, f.y3, f.y4);
-        break;
-    case 11:
-        if (arc) {
-            f.x2 = f.y2 = addClamped(f.x1, V);
-        } else {
-            f.x2 = V;
-        }
-        break;
-    case 21:
-        f.y2 = V;
-        break;
-    case 13:
-        f.x3 = V;
-        break;
-    case 23:
-        f.y3 = V;
-        break;
-    case 14:
-        f.x4 = V;
-        break;
-    case 24:
-        f.y4 = V;
-        break;
-    case 40:
-        if (arc && s.arcForm) {
-            f.x2 = addClamped(f.x1, V);
-            f.y2 = addClamped(f.y1, V);
-        } else if (arc) {
-            f.y2 = addClamped(f.y1, roundToInt((double(f.x2) - double(f.x1)) * v));
-        }
-        f.size = V;
-        break;
-    case 41:
-        if (arc) {
-            f.angle1 = degreesToRadians(v);
-        } else {
-            f.lineType = V;
-        }
-        break;
-    case 42:
-    case 51:
-        f.angle2 = degreesToRadians(v);
-        break;
-    case 50:
-        f.angle1 = degreesToRadians(v);
         break;
     case 52:
         f.flags = roundToInt(v);
@@ -273,6 +289,13 @@ void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) 
         break;
     default:
         break;
+    }
+}
+
+void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) {
+    const double v = leadingNumber(line);
+    if (!applyPointGroup(code, v, f, s) && !applyAngleGroup(code, v, f)) {
+        applyAttributeGroup(code, line, v, f, s);
     }
 }
 
