@@ -131,7 +131,7 @@ private:
             if (d < 0) {
                 return false;
             }
-            next.x = int32_t(std::lround(cx_ + side * d));
+            next.x = roundHalfAway(cx_ + side * d);
             return std::abs(next.x - at_.x) <= 1;
         }
         next.x = region_ == 1 ? at_.x - 1 : at_.x + 1;
@@ -139,7 +139,7 @@ private:
         if (d < 0) {
             return false;
         }
-        next.y = int32_t(std::lround(cy_ + side * d));
+        next.y = roundHalfAway(cy_ + side * d);
         return std::abs(next.y - at_.y) <= 1;
     }
 };

@@ -6,10 +6,6 @@
 
 namespace plandrax {
 
-int32_t roundHalfAway(double v) {
-    return int32_t(std::lround(v));
-}
-
 std::pair<Point, Point> arrowBarbs(Point tail, Point tip, int32_t percent) {
     const float dx = float(tip.x - tail.x);
     const float dy = float(tip.y - tail.y);

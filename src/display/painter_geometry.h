@@ -3,6 +3,8 @@
 
 #include "model/point.h"
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace plandrax {
@@ -19,7 +21,16 @@ double ellipseParamAngle(double angle, double rx, double ry);
 // An integer vector of about `length` from `from` toward `to`; (10, 0) when they coincide.
 Point offsetVector(Point from, Point to, int32_t length);
 
-// Round to nearest, halves away from zero, as an int32.
-int32_t roundHalfAway(double v);
+// Round to nearest, halves away from zero, as an int32: int32_t(std::lround(v)). Below 2^52
+// the fraction v - trunc(v) is exact, so comparing it with one half decides exactly as
+// lround does, without its call.
+inline int32_t roundHalfAway(double v) {
+    if (!(std::abs(v) < 0x1p52)) {
+        return int32_t(std::lround(v)); // huge, infinite or NaN
+    }
+    const auto whole = int64_t(v); // toward zero
+    const double fraction = v - double(whole);
+    return int32_t(whole + (fraction >= 0.5) - (fraction <= -0.5));
+}
 
 } // namespace plandrax

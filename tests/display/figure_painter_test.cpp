@@ -405,5 +405,17 @@ TEST(PreviewPainter, Differences) {
     EXPECT_TRUE(inverted.callsOf(DrawOp::FillEllipse).empty());
 }
 
+// The inline rounding decides every half and near-half exactly as std::lround does.
+TEST(RoundHalfAway, MatchesLround) {
+    const double near = std::nextafter(0.5, 0.0);
+    const double values[] = {
+        0.0,    -0.0,  0.5,    -0.5,         near,          -near,        1.5,
+        -1.5,   2.5,   -2.5,   5939.5,       -5939.49999,   0x1p52 - 0.5, -(0x1p52 - 0.5),
+        0x1p52, 1e300, -1e300, 2147483647.5, -2147483648.5, 123456.75};
+    for (const double v : values) {
+        EXPECT_EQ(roundHalfAway(v), int32_t(std::lround(v))) << v;
+    }
+}
+
 } // namespace
 } // namespace plandrax
