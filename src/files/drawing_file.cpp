@@ -7,6 +7,7 @@
 #include "files/dxf_header.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
+#include "platform/little_endian.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,10 +20,7 @@ constexpr std::string_view EntitiesStart = "0\nSECTION\n  2\nENTITIES\n";
 constexpr std::string_view EntitiesEnd = "  0\nENDSEC\n  0\nEOF\n";
 
 void putInt(std::string& out, int32_t value) {
-    const auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    }
+    appendUint32Le(out, static_cast<uint32_t>(value));
 }
 
 void putLine(std::string& out, const char* format, int32_t number, std::string_view text = {}) {
@@ -159,10 +157,7 @@ public:
         if (bytes_.size() - std::min(pos_, bytes_.size()) < 4) {
             return std::nullopt;
         }
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) {
-            v = (v << 8) | static_cast<unsigned char>(bytes_[pos_ + i]);
-        }
+        const uint32_t v = uint32LeAt(bytes_, pos_);
         pos_ += 4;
         return static_cast<int32_t>(v);
     }

@@ -3,6 +3,7 @@
 
 #include "model/document.h"
 #include "model/figure_codec.h"
+#include "platform/little_endian.h"
 
 namespace plandrax {
 namespace {
@@ -10,20 +11,6 @@ namespace {
 // Records written less than this many milliseconds before the newest one form one step.
 constexpr uint32_t StepMilliseconds = 100;
 constexpr uint32_t FixedRecordBytes = 20;
-
-void putInt(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    }
-}
-
-uint32_t getInt(std::string_view bytes, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) {
-        v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return v;
-}
 
 bool isKnownKind(int32_t kind) {
     return kind >= TextChanged && kind <= GroupDissolved;
@@ -50,15 +37,15 @@ std::string journalRecordBytes(uint32_t start, uint32_t tick, int32_t kind, int3
     const auto length = static_cast<uint32_t>(FixedRecordBytes + (withText ? text.size() + 1 : 0));
     std::string out;
     out.reserve(length);
-    putInt(out, start + length);
-    putInt(out, tick);
-    putInt(out, static_cast<uint32_t>(kind));
-    putInt(out, static_cast<uint32_t>(number));
+    appendUint32Le(out, start + length);
+    appendUint32Le(out, tick);
+    appendUint32Le(out, static_cast<uint32_t>(kind));
+    appendUint32Le(out, static_cast<uint32_t>(number));
     if (withText) {
         out.append(text);
         out.push_back('\0');
     }
-    putInt(out, start);
+    appendUint32Le(out, start);
     return out;
 }
 
@@ -68,14 +55,14 @@ std::optional<JournalRecord> journalRecordBefore(const JournalFile& file, uint32
         return std::nullopt;
     }
     JournalRecord r;
-    r.start = getInt(bytes, 0);
+    r.start = uint32LeAt(bytes, 0);
     if (r.start > end - FixedRecordBytes || !file.read(r.start, end - r.start, bytes) ||
-        getInt(bytes, 0) != end) {
+        uint32LeAt(bytes, 0) != end) {
         return std::nullopt;
     }
-    r.tick = getInt(bytes, 4);
-    r.kind = static_cast<int32_t>(getInt(bytes, 8));
-    r.number = static_cast<int32_t>(getInt(bytes, 12));
+    r.tick = uint32LeAt(bytes, 4);
+    r.kind = static_cast<int32_t>(uint32LeAt(bytes, 8));
+    r.number = static_cast<int32_t>(uint32LeAt(bytes, 12));
     const size_t textBytes = bytes.size() - FixedRecordBytes;
     if (r.kind == TextChanged) {
         if (textBytes == 0 || bytes[16 + textBytes - 1] != '\0') {
