@@ -377,10 +377,7 @@ void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
 } // namespace
 
 bool isDxfName(std::string_view fileName) {
-    constexpr std::string_view suffix = ".DXF";
-    return fileName.size() >= suffix.size() &&
-           std::equal(suffix.begin(), suffix.end(), fileName.end() - suffix.size(),
-                      [](char s, char c) { return s == (c >= 'a' && c <= 'z' ? c - 32 : c); });
+    return fileName.size() >= 4 && upperAscii(fileName.substr(fileName.size() - 4)) == ".DXF";
 }
 
 std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName) {

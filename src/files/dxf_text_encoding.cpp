@@ -10,14 +10,6 @@
 namespace plandrax {
 namespace {
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
 bool allDigits(std::string_view s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -109,7 +101,7 @@ bool needsConversion(std::string_view value, const DxfTextEncoding& encoding) {
 } // namespace
 
 std::string iconvCodePage(std::string_view dwgCodePage) {
-    const std::string name = upper(dwgCodePage);
+    const std::string name = upperAscii(dwgCodePage);
     if (name == "ANSI_932" || name == "DOS932") {
         return {};
     }

@@ -14,6 +14,10 @@ constexpr bool isCp932LeadByte(unsigned char byte) {
 // True when every byte is below 0x80: the same text in ASCII, UTF-8 and CP932.
 bool isAscii(std::string_view text);
 
+// `text` with a..z upper-cased; for ASCII names (extensions, code pages) only, since a second
+// byte of a CP932 character may lie in that range.
+std::string upperAscii(std::string_view text);
+
 // UTF-8 to CP932. Characters that CP932 cannot hold become "?".
 std::string utf8ToCp932(std::string_view utf8);
 

@@ -1,19 +1,9 @@
 // Small rules on file names that the shell's commands share.
 #include "shell/file_names.h"
 
-#include <algorithm>
+#include "platform/cp932.h"
 
 namespace plandrax {
-namespace {
-
-std::string upperAscii(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    return upper;
-}
-
-} // namespace
 
 std::string upperExtension(std::string_view path) {
     const size_t slash = path.find_last_of('/');
