@@ -1,10 +1,10 @@
 // Benchmarks of the view's paint: the whole paint of a full A2 drawing onto an image, the
 // coverage map rebuild alone, and the map clear. `--write-sample FILE` writes that drawing.
-#include "display/cover_map.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
+#include "model/cover_map.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 #include "platform/qt/painter_surface.h"

@@ -1,9 +1,9 @@
 // The headless command-line options.
 #include "app/command_line.h"
 
-#include "app/export_dxf_command.h"
 #include "app/export_image_command.h"
-#include "app/info_command.h"
+#include "shell/export_dxf_command.h"
+#include "shell/info_command.h"
 
 #include <new>
 

@@ -1,13 +1,13 @@
 // The headless "--export-png" and "--export-pdf" commands: a drawing as a picture or a page.
 #include "app/export_image_command.h"
 
-#include "app/headless_document.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
 #include "files/safe_save.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
 #include "platform/user_folders.h"
+#include "shell/headless_document.h"
 
 #include <cmath>
 #include <cstdio>

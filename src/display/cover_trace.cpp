@@ -1,6 +1,6 @@
 // Tracing figures into the coverage map: lines, circles and ellipses, wave lines, texts.
-#include "display/cover_map.h"
 #include "display/painter_geometry.h"
+#include "model/cover_map.h"
 
 #include <algorithm>
 #include <array>

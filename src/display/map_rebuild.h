@@ -1,7 +1,7 @@
 // The coverage map rebuilt on a worker thread while the view draws the same figures.
 #pragma once
 
-#include "display/cover_map.h"
+#include "model/cover_map.h"
 #include "model/document.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 // Geometric helpers of the figure painter: arrow barbs, ellipse angles and offset vectors.
 #pragma once
 
-#include "model/point.h"
+#include "platform/point.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Sheet-to-pixel geometry of a drawing view: zoom, scrolling, snapping and handle size.
 #pragma once
 
-#include "model/point.h"
+#include "platform/point.h"
 
 #include <cstdint>
 #include <string>

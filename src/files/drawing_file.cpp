@@ -2,12 +2,12 @@
 #include "files/drawing_file.h"
 
 #include "files/dxf_entity.h"
-#include "files/dxf_export.h"
 #include "files/dxf_fit.h"
 #include "files/dxf_header.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
 #include "platform/little_endian.h"
+#include "shell/dxf_export.h"
 
 #include <algorithm>
 #include <cstdio>

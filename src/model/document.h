@@ -1,7 +1,7 @@
 // The drawing document: figure and group tables, the selection, sheet and attributes.
 #pragma once
 
-#include "display/cover_map.h"
+#include "model/cover_map.h"
 #include "model/figure.h"
 #include "model/journal_file.h"
 #include "model/settings.h"

@@ -1,7 +1,7 @@
 // The drawing surface the painters draw on, in sheet units after the mapping is set.
 #pragma once
 
-#include "model/point.h"
+#include "platform/point.h"
 
 #include <array>
 #include <cstdint>

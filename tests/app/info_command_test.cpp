@@ -1,8 +1,8 @@
 // Tests of the headless "--info FILE" command.
-#include "app/info_command.h"
 #include "files/document_io.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
+#include "shell/info_command.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 // Tests of the coverage map: clearing, line cells, key points, crossings, runs and counters.
-#include "display/cover_map.h"
+#include "model/cover_map.h"
 #include "model/figure_codec.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The whole paint of a mixed drawing onto an image, pixel for pixel, with the map it leaves.
-#include "display/cover_map.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
+#include "model/cover_map.h"
 #include "platform/qt/painter_surface.h"
 #include "tests/support/document_fixture.h"
 

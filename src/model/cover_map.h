@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/figure.h"
-#include "model/point.h"
+#include "platform/point.h"
 
 #include <array>
 #include <cstdint>

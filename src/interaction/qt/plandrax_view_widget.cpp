@@ -1,5 +1,5 @@
 // The drawing view in its window.
-#include "display/qt/plandrax_view_widget.h"
+#include "interaction/qt/plandrax_view_widget.h"
 
 #include "interaction/view_events.h"
 #include "platform/qt/painter_surface.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/plandrax_view.h"
-#include "display/view_commands.h"
+#include "interaction/view_commands.h"
 
 #include <functional>
 

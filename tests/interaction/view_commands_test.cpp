@@ -1,6 +1,6 @@
 // Tests of the view's zoom, wheel and scroll commands: the new section, the reset placement
 // offset, the repaint and the pixel size text.
-#include "display/view_commands.h"
+#include "interaction/view_commands.h"
 #include "tests/support/document_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Overwrite and write-protection questions before writing a file.
-#include "files/confirm_overwrite.h"
+#include "shell/confirm_overwrite.h"
 
 #include <filesystem>
 

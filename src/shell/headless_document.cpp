@@ -1,5 +1,5 @@
 // Opening a drawing for a headless command, with the reading's messages on the error stream.
-#include "app/headless_document.h"
+#include "shell/headless_document.h"
 
 #include "files/document_io.h"
 #include "files/safe_save.h"

@@ -1,5 +1,5 @@
 // Start-up recovery of autosave backups.
-#include "files/backup_recovery.h"
+#include "shell/backup_recovery.h"
 
 #include <algorithm>
 #include <chrono>

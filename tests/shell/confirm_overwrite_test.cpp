@@ -1,6 +1,6 @@
 // Tests of the questions before a file is overwritten.
-#include "files/confirm_overwrite.h"
 #include "platform/scripted_host.h"
+#include "shell/confirm_overwrite.h"
 
 #include <filesystem>
 #include <fstream>

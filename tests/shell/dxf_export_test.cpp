@@ -1,7 +1,7 @@
 // Tests of the DXF export command and of the DXF form of the drawing file.
 #include "files/drawing_file.h"
-#include "files/dxf_export.h"
 #include "files/safe_save.h"
+#include "shell/dxf_export.h"
 #include "tests/support/document_fixture.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 // The "--info FILE" command: reads a drawing without a display and summarises it as JSON.
-#include "app/info_command.h"
+#include "shell/info_command.h"
 
-#include "app/headless_document.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
+#include "shell/headless_document.h"
 
 #include <array>
 #include <cstdio>

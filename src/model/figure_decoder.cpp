@@ -1,6 +1,5 @@
 // Decoding and encoding of FigureTexts: the stored form and the DXF export form.
 #include "model/figure_codec.h"
-
 #include "model/settings.h"
 #include "platform/cp932.h"
 

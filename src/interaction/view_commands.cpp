@@ -1,5 +1,5 @@
 // The view's zoom, wheel and scroll-bar commands.
-#include "display/view_commands.h"
+#include "interaction/view_commands.h"
 
 namespace plandrax {
 namespace {

@@ -1,7 +1,7 @@
 // The "--export-dxf IN OUT" command: a drawing or DXF file written as DXF without a display.
-#include "app/export_dxf_command.h"
+#include "shell/export_dxf_command.h"
 
-#include "app/headless_document.h"
+#include "shell/headless_document.h"
 
 namespace plandrax {
 

@@ -1,9 +1,9 @@
 // "DXFファイル出力": file chooser, questions, the DXF form written safely, the guide text.
-#include "files/dxf_export.h"
+#include "shell/dxf_export.h"
 
-#include "files/confirm_overwrite.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
+#include "shell/confirm_overwrite.h"
 
 namespace plandrax {
 

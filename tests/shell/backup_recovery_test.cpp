@@ -1,6 +1,6 @@
 // Tests of the start-up recovery of autosave backups, on real files.
-#include "files/backup_recovery.h"
 #include "platform/scripted_host.h"
+#include "shell/backup_recovery.h"
 
 #include <chrono>
 #include <filesystem>

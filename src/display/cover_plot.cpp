@@ -1,7 +1,6 @@
 // The coverage map: clearing, the cell step with its crossing and contact-run rules.
-#include "display/cover_map.h"
-
 #include "display/line_geometry.h"
+#include "model/cover_map.h"
 #include "model/figure_codec.h"
 
 #include <algorithm>
