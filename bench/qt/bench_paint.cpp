@@ -1,10 +1,10 @@
 // Benchmarks of the view's paint: the whole paint of a full A2 drawing onto an image, the
 // coverage map rebuild alone, and the map clear. `--write-sample FILE` writes that drawing.
+#include "display/cover_trace.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
-#include "model/cover_map.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 #include "platform/qt/painter_surface.h"
@@ -98,7 +98,7 @@ void BM_FullPaintA2OntoFullHd(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height());
+        PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
         view->OnDraw(surface);
     }
     state.counters["zoom"] = fitted.zoom;
@@ -109,17 +109,17 @@ void BM_CoverMapRebuild(benchmark::State& state) {
     CPlandraxDoc& doc = *fixture().doc;
     Figure record;
     int64_t cells = 0;
+    CoverTracer tracer;
     for (auto _ : state) {
         cells = 0;
-        clearCoverMap(doc.coverMap, doc.sheetWidth, doc.sheetHeight);
+        startTracing(tracer, doc.coverMap, doc.sheetWidth, doc.sheetHeight);
         for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
             decodeFigure(doc.figureTexts[size_t(slot)], record);
             record.slot = slot;
-            doc.coverMap.paintedCells = 100;
-            traceFigureOf(doc.coverMap, doc.figureTexts, record);
-            cells += record.kind == KindText || record.kind == KindDimension
-                         ? 0
-                         : doc.coverMap.paintedCells;
+            tracer.paintedCells = 100;
+            traceFigureOf(tracer, doc.figureTexts, record);
+            cells +=
+                record.kind == KindText || record.kind == KindDimension ? 0 : tracer.paintedCells;
         }
     }
     state.counters["cells"] = double(cells);

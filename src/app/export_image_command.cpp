@@ -94,7 +94,7 @@ QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     doc.originX = 0;
     doc.originY = 0;
     QPainter painter(&image);
-    PainterSurface surface(painter, width, height);
+    PainterSurface surface(painter, width, height, rawFontFor);
     surface.setFixedScale(pixelsPerUnit);
     CPlandraxView view(doc, host);
     view.OnDraw(surface);
@@ -127,8 +127,8 @@ bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, const QString& pdfPath) {
     if (!painter.begin(&printer)) {
         return false;
     }
-    PainterSurface surface =
-        PainterSurface::printer(painter, printer.width(), printer.height(), printer.resolution());
+    PainterSurface surface = PainterSurface::printer(painter, printer.width(), printer.height(),
+                                                     printer.resolution(), rawFontFor);
     CPlandraxView view(doc, host);
     view.OnDraw(surface);
     return painter.end();

@@ -1,6 +1,7 @@
 // Tracing figures into the coverage map: lines, circles and ellipses, wave lines, texts.
+#include "display/cover_trace.h"
+
 #include "display/painter_geometry.h"
-#include "model/cover_map.h"
 
 #include <algorithm>
 #include <array>
@@ -18,18 +19,18 @@ void markKeyPoint(CoverMap& map, int32_t x, int32_t y) {
     }
 }
 
-void startTrace(CoverMap& map) {
-    map.paintedCells = 0;
+void startTrace(CoverTracer& tracer) {
+    tracer.paintedCells = 0;
 }
 
 // The cells of one trace, collected and handed to plotCells in runs of up to 256, in the
 // tracer's order.
 class CellBatch {
 public:
-    CellBatch(CoverMap& map, FigureTexts texts, int32_t slot)
-        : map_(map), texts_(texts), slot_(slot) {}
+    CellBatch(CoverTracer& tracer, FigureTexts texts, int32_t slot)
+        : tracer_(tracer), texts_(texts), slot_(slot) {}
 
-    CoverMap& map() { return map_; }
+    CoverMap& map() { return *tracer_.map; }
 
     void push(int32_t x, int32_t y) {
         cells_[count_++] = {x, y};
@@ -40,12 +41,12 @@ public:
 
     // Plots every cell still waiting; call before anything else writes to the map.
     void drain() {
-        plotCells(map_, texts_, slot_, std::span(cells_).first(count_));
+        plotCells(tracer_, texts_, slot_, std::span(cells_).first(count_));
         count_ = 0;
     }
 
 private:
-    CoverMap& map_;
+    CoverTracer& tracer_;
     FigureTexts texts_;
     int32_t slot_;
     std::array<Point, 256> cells_;
@@ -153,22 +154,23 @@ int regionOf(double w) {
     return w < 3 * q ? 1 : w < 5 * q ? 2 : 3;
 }
 
-void traceCircle(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
+void traceCircle(CoverTracer& tracer, FigureTexts texts, int32_t slot,
+                 std::span<const int32_t, 8> a) {
     const int32_t cx = (a[0] + a[2]) / 2;
     const int32_t cy = (a[1] + a[3]) / 2;
     const int32_t r = std::abs(a[2] - a[0]) / 2;
-    startTrace(map);
-    markKeyPoint(map, cx, cy);
-    markKeyPoint(map, cx - r, cy);
-    markKeyPoint(map, cx + r, cy);
-    markKeyPoint(map, cx, cy - r);
-    markKeyPoint(map, cx, cy + r);
+    startTrace(tracer);
+    markKeyPoint(*tracer.map, cx, cy);
+    markKeyPoint(*tracer.map, cx - r, cy);
+    markKeyPoint(*tracer.map, cx + r, cy);
+    markKeyPoint(*tracer.map, cx, cy - r);
+    markKeyPoint(*tracer.map, cx, cy + r);
     if (r == 0) {
         return;
     }
     const Point leftmost{cx - r, cy};
     EllipseWalker walker(cx, cy, r, r, leftmost, 2);
-    CellBatch batch(map, texts, slot);
+    CellBatch batch(tracer, texts, slot);
     Point cell;
     for (int32_t steps = 0; steps < 100000 && walker.step(cell); ++steps) {
         batch.push(cell.x, cell.y);
@@ -185,7 +187,7 @@ int64_t distanceSquared(Point p, Point q) {
     return dx * dx + dy * dy;
 }
 
-void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
+void traceArc(CoverTracer& tracer, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
     const double width = a[2] - a[0];
     const double height = a[3] - a[1];
     const double cx = (a[0] + a[2]) / 2.0;
@@ -199,13 +201,13 @@ void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const in
     };
     const Point start = pointAt(ws);
     const Point end = pointAt(we);
-    startTrace(map);
-    markKeyPoint(map, start.x, start.y);
-    markKeyPoint(map, end.x, end.y);
+    startTrace(tracer);
+    markKeyPoint(*tracer.map, start.x, start.y);
+    markKeyPoint(*tracer.map, end.x, end.y);
     EllipseWalker walker(cx, cy, std::abs(width / 2), std::abs(height / 2), start, regionOf(ws));
     bool near = false;
     int64_t previous = distanceSquared(start, end);
-    CellBatch batch(map, texts, slot);
+    CellBatch batch(tracer, texts, slot);
     Point cell;
     for (int32_t steps = 1; steps <= 100000 && walker.step(cell); ++steps) {
         batch.push(cell.x, cell.y);
@@ -221,12 +223,13 @@ void traceArc(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const in
 }
 
 // Samples the cubic Bezier along its dominant axis, one sample per integer step.
-void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
+void traceSpline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
+                 std::span<const int32_t, 8> a) {
     std::array<double, 4> xs{double(a[0]), double(a[2]), double(a[4]), double(a[6])};
     std::array<double, 4> ys{double(a[1]), double(a[3]), double(a[5]), double(a[7])};
-    startTrace(map);
-    markKeyPoint(map, a[0], a[1]);
-    markKeyPoint(map, a[6], a[7]);
+    startTrace(tracer);
+    markKeyPoint(*tracer.map, a[0], a[1]);
+    markKeyPoint(*tracer.map, a[6], a[7]);
     const bool alongX = std::abs(a[7] - a[1]) < std::abs(a[6] - a[0]);
     std::array<double, 4>& axis = alongX ? xs : ys;
     if (axis[0] > axis[3]) {
@@ -235,7 +238,7 @@ void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
     }
     const int32_t from = int32_t(axis[0]);
     const int32_t to = int32_t(axis[3]);
-    CellBatch batch(map, texts, slot);
+    CellBatch batch(tracer, texts, slot);
     for (int32_t i = from; i < to; ++i) {
         const double t = double(i - from) / double(to - from);
         const double u = 1 - t;
@@ -248,51 +251,51 @@ void traceSpline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const
     batch.drain();
 }
 
-void tracePolyline(CoverMap& map, FigureTexts texts, int32_t slot, std::span<const Point> points,
-                   bool closed) {
-    startTrace(map);
+void tracePolyline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
+                   std::span<const Point> points, bool closed) {
+    startTrace(tracer);
     const size_t sides = closed ? points.size() : points.size() - 1;
-    CellBatch batch(map, texts, slot);
+    CellBatch batch(tracer, texts, slot);
     for (size_t i = 0; i < sides; ++i) {
         traceLineCells(batch, points[i], points[(i + 1) % points.size()]);
     }
     batch.drain();
     for (const Point p : points) {
-        markKeyPoint(map, p.x, p.y);
+        markKeyPoint(*tracer.map, p.x, p.y);
     }
 }
 
 } // namespace
 
-void traceFigure(CoverMap& map, FigureTexts texts, int32_t slot, int32_t kind,
+void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, int32_t kind,
                  std::span<const int32_t, 8> a) {
-    map.lastX = -1;
-    map.lastY = -1;
-    map.midpointAllowed = true;
-    map.tracedKind = kind;
+    tracer.lastX = -1;
+    tracer.lastY = -1;
+    tracer.midpointAllowed = true;
+    tracer.tracedKind = kind;
     switch (kind) {
     case KindLine: {
         const std::array<Point, 2> ends{{{a[0], a[1]}, {a[2], a[3]}}};
-        tracePolyline(map, texts, slot, ends, false);
+        tracePolyline(tracer, texts, slot, ends, false);
         break;
     }
     case KindLwPolyline: {
         const std::array<Point, 4> corners{
             {{a[0], a[1]}, {a[2], a[3]}, {a[4], a[5]}, {a[6], a[7]}}};
-        tracePolyline(map, texts, slot, corners, true);
+        tracePolyline(tracer, texts, slot, corners, true);
         break;
     }
     case KindCircle:
-        traceCircle(map, texts, slot, a);
+        traceCircle(tracer, texts, slot, a);
         break;
     case KindArc:
-        traceArc(map, texts, slot, a);
+        traceArc(tracer, texts, slot, a);
         break;
     case KindText:
-        markKeyPoint(map, a[0], a[1]);
+        markKeyPoint(*tracer.map, a[0], a[1]);
         break;
     case KindSpline:
-        traceSpline(map, texts, slot, a);
+        traceSpline(tracer, texts, slot, a);
         break;
     default:
         break;
@@ -317,9 +320,9 @@ TraceArgs traceArgsOf(const Figure& f) {
     return args;
 }
 
-void traceFigureOf(CoverMap& map, FigureTexts texts, const Figure& f) {
+void traceFigureOf(CoverTracer& tracer, FigureTexts texts, const Figure& f) {
     const TraceArgs args = traceArgsOf(f);
-    traceFigure(map, texts, args.slot, args.kind, args.a);
+    traceFigure(tracer, texts, args.slot, args.kind, args.a);
 }
 
 } // namespace plandrax

@@ -48,8 +48,7 @@ void MapRebuild::finish() {
 }
 
 void MapRebuild::trace(CPlandraxDoc& doc) {
-    CoverMap& map = doc.coverMap;
-    clearCoverMap(map, doc.sheetWidth, doc.sheetHeight);
+    startTracing(tracer_, doc.coverMap, doc.sheetWidth, doc.sheetHeight);
     size_t done = 0;
     for (;;) {
         // Read the closing before the count, so that a figure queued before the close is seen.
@@ -57,9 +56,10 @@ void MapRebuild::trace(CPlandraxDoc& doc) {
         const size_t queued = queued_.load(std::memory_order_acquire);
         for (; done < queued; ++done) {
             const TraceArgs& figure = figures_[done];
-            map.paintedCells = 100;
-            traceFigure(map, doc.figureTexts, figure.slot, figure.kind, figure.a);
-            const bool tiny = map.paintedCells > 0 && map.paintedCells < doc.tinyThreshold;
+            tracer_.paintedCells = 100;
+            traceFigure(tracer_, doc.figureTexts, figure.slot, figure.kind, figure.a);
+            const int32_t cells = tracer_.paintedCells;
+            const bool tiny = cells > 0 && cells < doc.tinyThreshold;
             doc.tinyFlag[size_t(figure.slot)] = tiny ? 1 : 0;
         }
         if (closed) {

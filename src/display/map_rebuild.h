@@ -1,7 +1,7 @@
 // The coverage map rebuilt on a worker thread while the view draws the same figures.
 #pragma once
 
-#include "model/cover_map.h"
+#include "display/cover_trace.h"
 #include "model/document.h"
 
 #include <atomic>
@@ -34,6 +34,7 @@ private:
     std::atomic<size_t> queued_{0};
     std::atomic<bool> closed_{false};
     std::future<void> worker_;
+    CoverTracer tracer_; // touched by the worker only
 
     void trace(CPlandraxDoc& doc);
 };

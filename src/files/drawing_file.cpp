@@ -7,7 +7,6 @@
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
 #include "platform/little_endian.h"
-#include "shell/dxf_export.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,6 +7,12 @@
 
 namespace plandrax {
 
+// Written before the document's dxfHeader: names the version and the code page, so that other
+// programs read the Shift-JIS texts as such.
+inline constexpr std::string_view DxfCodePageHeader =
+    "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n"
+    "  0\nENDSEC\n";
+
 // The limits of a drawing as a DXF header gives them: $LTSCALE and $LIMMAX, whole millimetres.
 // These defaults are what a native drawing "has".
 struct DxfLimits {

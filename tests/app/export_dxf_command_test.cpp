@@ -1,10 +1,10 @@
 // Tests of the headless "--export-dxf IN OUT" command.
 #include "app/command_line.h"
 #include "files/document_io.h"
+#include "files/dxf_header.h"
 #include "files/safe_save.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
-#include "shell/dxf_export.h"
 #include "shell/export_dxf_command.h"
 
 #include <filesystem>

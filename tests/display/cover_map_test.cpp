@@ -1,5 +1,5 @@
 // Tests of the coverage map: clearing, line cells, key points, crossings, runs and counters.
-#include "model/cover_map.h"
+#include "display/cover_trace.h"
 #include "model/figure_codec.h"
 
 #include <cmath>
@@ -18,9 +18,10 @@ protected:
         static CoverMap shared;
         return shared;
     }
+    CoverTracer tracer;
     std::vector<std::string> texts = std::vector<std::string>(20);
 
-    void SetUp() override { clearCoverMap(map(), 5940, 4200); }
+    void SetUp() override { startTracing(tracer, map(), 5940, 4200); }
 
     Figure store(int32_t slot, Figure f) {
         f.slot = slot;
@@ -34,8 +35,8 @@ protected:
         return store(slot, f);
     }
     void trace(const Figure& f) {
-        map().paintedCells = 100;
-        traceFigureOf(map(), texts, f);
+        tracer.paintedCells = 100;
+        traceFigureOf(tracer, texts, f);
     }
     uint16_t at(int32_t x, int32_t y) { return map().at(x, y); }
     // The cells of `slot` in the square 0..600.
@@ -64,11 +65,11 @@ TEST_F(CoverMapTest, ClearingLeavesOneKeyPoint) {
 TEST_F(CoverMapTest, ASmallerSheetClearsTheLargerOnesCells) {
     trace(storeLine(3, {5000, 4000}, {5100, 4000}));
     EXPECT_EQ(at(5050, 4000), 3);
-    clearCoverMap(map(), 2970, 2100);
+    startTracing(tracer, map(), 2970, 2100);
     EXPECT_EQ(at(5050, 4000), CoverEmpty);
     trace(storeLine(3, {5000, 1000}, {5100, 1000}));
     EXPECT_EQ(at(5050, 1000), CoverEmpty);
-    EXPECT_EQ(map().paintedCells, 0);
+    EXPECT_EQ(tracer.paintedCells, 0);
 }
 
 TEST_F(CoverMapTest, LineCellsAndKeyPoints) {
@@ -79,7 +80,7 @@ TEST_F(CoverMapTest, LineCellsAndKeyPoints) {
     }
     EXPECT_EQ(at(100, 100), CoverKeyPoint);
     EXPECT_EQ(at(110, 103), CoverKeyPoint);
-    EXPECT_EQ(map().paintedCells, 10);
+    EXPECT_EQ(tracer.paintedCells, 10);
 }
 
 TEST_F(CoverMapTest, LineDrawnBackwardsCoversTheSameCells) {
@@ -94,7 +95,7 @@ TEST_F(CoverMapTest, SteepLineStepsAlongY) {
     EXPECT_EQ(at(300, 303), 2);
     EXPECT_EQ(at(301, 304), 2);
     EXPECT_EQ(at(302, 309), 2);
-    EXPECT_EQ(map().paintedCells, 10);
+    EXPECT_EQ(tracer.paintedCells, 10);
 }
 
 TEST_F(CoverMapTest, RightAngleCrossingMarksTheSharedCell) {
@@ -158,7 +159,7 @@ TEST_F(CoverMapTest, CircleOutlineAndKeyPoints) {
         }
     }
     // Every cell once around, the extreme key points included.
-    EXPECT_EQ(map().paintedCells, outline + 4);
+    EXPECT_EQ(tracer.paintedCells, outline + 4);
     EXPECT_GT(outline, 250);
     EXPECT_LT(outline, 300);
 }
@@ -184,8 +185,8 @@ TEST_F(CoverMapTest, QuarterArcStaysInItsQuadrant) {
         }
     }
     EXPECT_GT(outline, 130);
-    EXPECT_GT(map().paintedCells, 140);
-    EXPECT_LT(map().paintedCells, 160);
+    EXPECT_GT(tracer.paintedCells, 140);
+    EXPECT_LT(tracer.paintedCells, 160);
 }
 
 TEST_F(CoverMapTest, WholeEllipseGoesRoundOnce) {
@@ -196,7 +197,7 @@ TEST_F(CoverMapTest, WholeEllipseGoesRoundOnce) {
     EXPECT_EQ(at(1800, 2000), 9);
     EXPECT_EQ(at(2000, 1900), 9);
     EXPECT_EQ(at(2000, 2100), 9);
-    EXPECT_LT(map().paintedCells, 1000);
+    EXPECT_LT(tracer.paintedCells, 1000);
 }
 
 TEST_F(CoverMapTest, SplineSampledTheSameInBothDirections) {
@@ -205,8 +206,8 @@ TEST_F(CoverMapTest, SplineSampledTheSameInBothDirections) {
     f.x1 = 100, f.y1 = 100, f.x2 = 200, f.y2 = 200, f.x3 = 400, f.y3 = 0, f.x4 = 500, f.y4 = 120;
     trace(store(8, f));
     const auto forward = cellsOf(8);
-    EXPECT_EQ(map().paintedCells, 400);
-    clearCoverMap(map(), 5940, 4200);
+    EXPECT_EQ(tracer.paintedCells, 400);
+    startTracing(tracer, map(), 5940, 4200);
     Figure reversed = f;
     reversed.x1 = f.x4, reversed.y1 = f.y4, reversed.x4 = f.x1, reversed.y4 = f.y1;
     reversed.x2 = f.x3, reversed.y2 = f.y3, reversed.x3 = f.x2, reversed.y3 = f.y2;
@@ -221,17 +222,17 @@ TEST_F(CoverMapTest, CountersOfUntracedAndOutsideFigures) {
     text.kind = KindText;
     text.x1 = 700, text.y1 = 800, text.text = "a";
     trace(store(1, text));
-    EXPECT_EQ(map().paintedCells, 100);
+    EXPECT_EQ(tracer.paintedCells, 100);
     EXPECT_EQ(at(700, 800), CoverKeyPoint);
     Figure dimension;
     dimension.kind = KindDimension;
     dimension.x2 = 500, dimension.y3 = 200;
     trace(store(2, dimension));
-    EXPECT_EQ(map().paintedCells, 100);
+    EXPECT_EQ(tracer.paintedCells, 100);
     trace(storeLine(3, {6000, 100}, {6100, 200}));
-    EXPECT_EQ(map().paintedCells, 0);
+    EXPECT_EQ(tracer.paintedCells, 0);
     trace(storeLine(3, {-100, -5}, {-10, -50}));
-    EXPECT_EQ(map().paintedCells, 0);
+    EXPECT_EQ(tracer.paintedCells, 0);
 }
 
 // A dense drawing of every kind, partly beyond the sheet, with many crossings and contact runs.
@@ -286,14 +287,14 @@ TEST_F(CoverMapTest, RebuildOfAMixedDrawingKeepsItsCells) {
     };
     const Sheet sheets[] = {{5940, 4200, 10730350122494378863u}, {2970, 2100, 768545023322400061u}};
     for (const Sheet& sheet : sheets) {
-        clearCoverMap(map(), sheet.width, sheet.height);
+        startTracing(tracer, map(), sheet.width, sheet.height);
         uint64_t counts = 0;
         for (size_t i = 0; i < texts.size(); ++i) {
             Figure f;
             decodeFigure(texts[i], f);
             f.slot = int32_t(i);
             trace(f);
-            counts = counts * 31 + uint64_t(map().paintedCells);
+            counts = counts * 31 + uint64_t(tracer.paintedCells);
         }
         EXPECT_EQ(mapHash(map()) ^ counts, sheet.expected) << sheet.width;
     }

@@ -40,11 +40,12 @@ TEST_F(MapRebuildTest, TracesQueuedFiguresAsTracingInTurnDoes) {
     for (Figure& f : figures) {
         doc->figureTexts[size_t(f.slot)] = encodeFigure(f, false);
     }
-    clearCoverMap(doc->coverMap, doc->sheetWidth, doc->sheetHeight);
+    CoverTracer tracer;
+    startTracing(tracer, doc->coverMap, doc->sheetWidth, doc->sheetHeight);
     for (const Figure& f : figures) {
-        doc->coverMap.paintedCells = 100;
-        traceFigureOf(doc->coverMap, doc->figureTexts, f);
-        const int32_t cells = doc->coverMap.paintedCells;
+        tracer.paintedCells = 100;
+        traceFigureOf(tracer, doc->figureTexts, f);
+        const int32_t cells = tracer.paintedCells;
         doc->tinyFlag[size_t(f.slot)] = cells > 0 && cells < doc->tinyThreshold ? 1 : 0;
     }
     const auto inTurn = result();

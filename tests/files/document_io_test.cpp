@@ -1,7 +1,7 @@
 // Tests of opening and saving documents: modified mark, AppData rule, errors.
 #include "files/document_io.h"
+#include "files/dxf_header.h"
 #include "files/safe_save.h"
-#include "shell/dxf_export.h"
 #include "tests/support/document_fixture.h"
 
 namespace plandrax {

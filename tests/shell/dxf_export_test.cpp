@@ -1,5 +1,6 @@
 // Tests of the DXF export command and of the DXF form of the drawing file.
 #include "files/drawing_file.h"
+#include "files/dxf_header.h"
 #include "files/safe_save.h"
 #include "shell/dxf_export.h"
 #include "tests/support/document_fixture.h"

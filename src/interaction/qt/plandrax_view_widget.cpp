@@ -1,6 +1,7 @@
 // The drawing view in its window.
 #include "interaction/qt/plandrax_view_widget.h"
 
+#include "display/qt/text_font_resolver.h"
 #include "interaction/view_events.h"
 #include "platform/qt/painter_surface.h"
 
@@ -77,7 +78,7 @@ void PlandraxViewWidget::paintWhole() {
     image_ = QImage(viewport()->size(), QImage::Format_RGB32);
     image_.fill(Qt::white);
     QPainter painter(&image_);
-    PainterSurface surface(painter, image_.width(), image_.height());
+    PainterSurface surface(painter, image_.width(), image_.height(), rawFontFor);
     view_.OnDraw(surface);
     painter.end();
     wholeInvalid_ = false;
@@ -98,7 +99,7 @@ void PlandraxViewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.drawImage(0, 0, image_);
     if (overlay_) {
-        PainterSurface surface(painter, image_.width(), image_.height());
+        PainterSurface surface(painter, image_.width(), image_.height(), rawFontFor);
         view_.prepareSurface(surface);
         overlay_(surface);
     }

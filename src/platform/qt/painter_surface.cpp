@@ -1,7 +1,6 @@
 // The drawing surface over a QPainter: a widget's back buffer, a QImage or a PDF printer.
 #include "platform/qt/painter_surface.h"
 
-#include "display/qt/text_font_resolver.h"
 #include "platform/cp932.h"
 
 #include <cmath>
@@ -110,14 +109,14 @@ QImage hatchTileOf(const QBrush& pattern) {
 
 } // namespace
 
-PainterSurface::PainterSurface(QPainter& painter, int32_t width, int32_t height)
-    : painter_(painter), width_(width), height_(height) {
+PainterSurface::PainterSurface(QPainter& painter, int32_t width, int32_t height, GlyphFonts fonts)
+    : painter_(painter), fonts_(fonts), width_(width), height_(height) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 PainterSurface PainterSurface::printer(QPainter& painter, int32_t width, int32_t height,
-                                       double dotsPerInch) {
-    PainterSurface surface(painter, width, height);
+                                       double dotsPerInch, GlyphFonts fonts) {
+    PainterSurface surface(painter, width, height, fonts);
     surface.printer_ = true;
     surface.dotsPerInch_ = dotsPerInch;
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -340,7 +339,7 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
     if (style.height <= 0 || text.empty()) {
         return;
     }
-    const QRawFont& font = rawFontFor(style.face, style.height);
+    const QRawFont& font = fonts_(style.face, style.height);
     if (!font.isValid()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/surface.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,13 +18,17 @@ class QRawFont;
 
 namespace plandrax {
 
+// The glyph font of a CP932 face whose ascent plus descent is `cellHeight` pixels; the
+// display's font resolution provides it.
+using GlyphFonts = const QRawFont& (*)(std::string_view cp932Face, int cellHeight);
+
 class PainterSurface : public Surface {
 public:
     // A screen surface (widget back buffer or image) of width x height pixels.
-    PainterSurface(QPainter& painter, int32_t width, int32_t height);
+    PainterSurface(QPainter& painter, int32_t width, int32_t height, GlyphFonts fonts);
     // A printer surface; `dotsPerInch` is the device resolution of the painter's page.
     static PainterSurface printer(QPainter& painter, int32_t width, int32_t height,
-                                  double dotsPerInch);
+                                  double dotsPerInch, GlyphFonts fonts);
 
     // Makes the screen mapping use this many pixels per sheet unit instead of 100 / zoom
     // (an export at a given resolution).
@@ -53,6 +58,7 @@ public:
 
 private:
     QPainter& painter_;
+    GlyphFonts fonts_;
     int32_t width_;
     int32_t height_;
     bool printer_ = false;

@@ -104,7 +104,7 @@ protected:
         view->setPlace({zoom, originX, originY});
         view->options.dupSlot = 20;
         QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height());
+        PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
         view->OnDraw(surface);
         return image;
     }

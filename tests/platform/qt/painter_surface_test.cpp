@@ -20,7 +20,7 @@ protected:
 
     template <typename Draw> void draw(Draw&& drawing) {
         QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height());
+        PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
         surface.setScreenMapping(100, 0, 0);
         drawing(surface);
     }
@@ -114,7 +114,7 @@ TEST(PrinterSurface, OneSheetUnitIsATenthOfAMillimetre) {
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        PainterSurface surface = PainterSurface::printer(painter, 600, 300, 254);
+        PainterSurface surface = PainterSurface::printer(painter, 600, 300, 254, rawFontFor);
         EXPECT_TRUE(surface.isPrinter());
         surface.setPrinterMapping();
         surface.setPen({Black, 1});
