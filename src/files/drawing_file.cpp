@@ -215,7 +215,7 @@ DxfHeader readHeader(FileReader& in) {
 // Where the entity phase ended.
 enum class EntityPhaseEnd {
     Eof,         // at the EOF line
-    NextSection, // at the ENDSEC of a DXF file's entity section that other sections follow
+    NextSection, // at the SECTION of a DXF file's next section
     EndOfBytes,
 };
 
@@ -236,14 +236,13 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& he
 
 // The entity phase: each entity from its code 0 line up to the next code 0 line becomes one
 // slot. In a DXF file the OBJECTS section and whatever else follows the entity section are not
-// read: a SECTION after the ENDSEC ends the phase.
+// read: the next SECTION ends the phase.
 EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& header,
                             DrawingReadResult& result) {
     const DxfTextEncoding encoding = dxfTextEncoding(header);
     doc.figureCount = 0;
     std::string gathered;
     size_t complete = 0; // bytes of `gathered` up to its last value line
-    bool afterEndsec = false;
     while (auto codeLine = in.line()) {
         const bool entityStart = leadingInteger(*codeLine) == 0;
         if (entityStart && complete > 0) {
@@ -262,11 +261,12 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
         if (entityStart && *value == "EOF") {
             return EntityPhaseEnd::Eof;
         }
-        if (entityStart && afterEndsec && *value == "SECTION") {
+        // A SECTION line also ends an entity section that lacks its ENDSEC: the records of
+        // the later sections are no figures.
+        if (entityStart && *value == "SECTION") {
             return EntityPhaseEnd::NextSection;
         }
-        afterEndsec = entityStart && *value == "ENDSEC";
-        if (afterEndsec) {
+        if (entityStart && *value == "ENDSEC") {
             gathered.clear();
             continue;
         }
@@ -274,6 +274,18 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
         complete = gathered.size();
     }
     return EntityPhaseEnd::EndOfBytes;
+}
+
+// Passes the line pairs of the sections after the entity section; true when the EOF line ends
+// them, false when the file is cut before it.
+bool skipToEof(FileReader& in) {
+    while (auto codeLine = in.line()) {
+        const auto value = in.line();
+        if (value && leadingInteger(*codeLine) == 0 && *value == "EOF") {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The group list; false when it is damaged or cut short.
@@ -421,13 +433,20 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
                           std::to_string(result.overflowFigures) + " 個は読み込みませんでした。",
                       MessageIcon::Warning);
     }
+    // A file cut before the EOF line is damaged, a DXF file as much as a native one.
+    const bool complete =
+        end == EntityPhaseEnd::Eof || (end == EntityPhaseEnd::NextSection && skipToEof(in));
     result.dxf = !header.hasNativeLimits();
     if (result.dxf) {
         result.dxfDropped = fitDxf(doc, header.limits).dropped;
+        if (!complete) {
+            result.damaged = true;
+            tellDamaged(doc, fileName);
+        }
         return result;
     }
     const bool ended = in.atEnd() || (header.isForeign() && in.onlyBlanksRemain());
-    if (end == EntityPhaseEnd::NextSection || (end == EntityPhaseEnd::Eof && ended)) {
+    if ((end == EntityPhaseEnd::NextSection && complete) || (end == EntityPhaseEnd::Eof && ended)) {
         // A DXF file without limits keeps its entities as read and has no trailer of ours; a
         // native file may end without trailer.
         return result;

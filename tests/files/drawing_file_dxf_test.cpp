@@ -85,6 +85,45 @@ TEST_F(DrawingFileDxfTest, OnlyTheEntitySectionIsRead) {
     }
 }
 
+// An entity section without its ENDSEC ends at the next SECTION: the later sections' records
+// are no figures.
+TEST_F(DrawingFileDxfTest, AMissingEndsecEndsTheEntitiesAtTheNextSection) {
+    const std::string file = "  0\nSECTION\n  2\nHEADER\n" + std::string(Limits250) +
+                             "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                             "  0\nCIRCLE\n 10\n5\n 20\n5\n 40\n2\n"
+                             "  0\nSECTION\n  2\nOBJECTS\n  0\nLINE\n 10\n1\n  0\nLINE\n"
+                             " 10\n2\n  0\nENDSEC\n  0\nEOF\n";
+    const auto r = read(file);
+    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// A DXF file cut anywhere before its EOF line opens with the damage notice, whether its header
+// gives limits (which take it past the native trailer) or not.
+TEST_F(DrawingFileDxfTest, EveryCutOfADxfFileIsDamaged) {
+    const std::string objects = "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n"
+                                "  0\nENDSEC\n";
+    const std::string entities = "  0\nLINE\n 10\n1\n 20\n1\n 11\n9\n 21\n1\n"
+                                 "  0\nCIRCLE\n 10\n5\n 20\n5\n 40\n2\n";
+    for (std::string_view header : {Limits420, std::string_view("  9\n$LTSCALE\n 40\n3\n"),
+                                    std::string_view("  9\n$ACADVER\n  1\nAC1015\n")}) {
+        const std::string file = dxfFile(header, entities, objects);
+        const size_t eof = file.rfind("EOF\n");
+        for (size_t cut = 0; cut < eof + 3; ++cut) {
+            host.messages.clear();
+            doc = std::make_unique<CPlandraxDoc>(host);
+            const auto r = read(std::string_view(file).substr(0, cut));
+            ASSERT_TRUE(r.damaged) << header << cut;
+            ASSERT_FALSE(host.messages.empty()) << header << cut;
+            ASSERT_TRUE(host.messages.back().text.starts_with("/d/plan.dxf は壊れています。"));
+            ASSERT_LE(doc->figureCount, 2);
+        }
+        doc = std::make_unique<CPlandraxDoc>(host);
+        EXPECT_FALSE(read(file).damaged) << header;
+    }
+}
+
 TEST_F(DrawingFileDxfTest, NativeLimitsInAHeaderStillReadTheTrailer) {
     const std::string trailer("\xff\xff\xff\xff\x74\x0b\x00\x00\x34\x08\x00\x00\x00\x00\x00\x00"
                               "\x07\x00\x00\x00",
