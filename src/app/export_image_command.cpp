@@ -3,7 +3,7 @@
 
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
-#include "files/safe_save.h"
+#include "files/whole_file.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
 #include "platform/user_folders.h"

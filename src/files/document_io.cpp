@@ -2,6 +2,7 @@
 #include "files/document_io.h"
 
 #include "files/safe_save.h"
+#include "files/whole_file.h"
 
 namespace plandrax {
 namespace {

@@ -1,4 +1,4 @@
-// Whole-file reading and a save that never destroys the previous file.
+// A save that never destroys the previous file.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,5 @@ namespace plandrax {
 // as it was. A target that is a symbolic link is replaced where the link points; a
 // write-protected target is refused. Returns a message naming the file when it fails.
 std::optional<std::string> safeSave(const std::string& path, std::string_view bytes);
-
-// The whole content of `path`, or nothing with `error` set to a message naming the file.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error);
 
 } // namespace plandrax

@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "files/document_io.h"
 #include "files/dxf_header.h"
-#include "files/safe_save.h"
+#include "files/whole_file.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
 #include "shell/export_dxf_command.h"

@@ -2,6 +2,7 @@
 #include "files/document_io.h"
 #include "files/dxf_header.h"
 #include "files/safe_save.h"
+#include "files/whole_file.h"
 #include "tests/support/document_fixture.h"
 
 namespace plandrax {

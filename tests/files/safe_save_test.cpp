@@ -1,5 +1,6 @@
 // Tests of the safe save and of whole-file reading.
 #include "files/safe_save.h"
+#include "files/whole_file.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,7 @@
 #include "files/drawing_file.h"
 #include "files/dxf_header.h"
 #include "files/safe_save.h"
+#include "files/whole_file.h"
 #include "shell/dxf_export.h"
 #include "tests/support/document_fixture.h"
 

@@ -1,0 +1,343 @@
+// Reading the drawing file: DXF header, entity section, group list, sheet and trailer lines.
+#include "files/drawing_file.h"
+#include "files/dxf_entity.h"
+#include "files/dxf_fit.h"
+#include "files/dxf_header.h"
+#include "model/figure_codec.h"
+#include "platform/cp932.h"
+#include "platform/little_endian.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace plandrax {
+namespace {
+
+// Sequential reading of the file: text lines (LF ends a line, CRs are dropped) and binary
+// integers. Nothing is ever read beyond the bytes.
+class FileReader {
+public:
+    explicit FileReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+
+    // Only line ends, blanks and the old end-of-file mark (0x1A) remain: the end of a DXF file
+    // as other programs write it.
+    bool onlyBlanksRemain() const {
+        return bytes_.find_first_not_of(std::string_view("\r\n \t\x1a"), pos_) ==
+               std::string_view::npos;
+    }
+
+    // The next line without its LF and CRs; nothing at the end of the bytes.
+    std::optional<std::string_view> line() {
+        if (atEnd()) {
+            return std::nullopt;
+        }
+        // One pass finds the LF and any CR: DXF lines are short, and two library searches per
+        // line cost more than the scan.
+        size_t end = pos_;
+        bool hasCr = false;
+        while (end < bytes_.size() && bytes_[end] != '\n') {
+            hasCr = hasCr || bytes_[end] == '\r';
+            ++end;
+        }
+        std::string_view raw = bytes_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (!hasCr) {
+            return raw;
+        }
+        scratch_.clear();
+        for (char c : raw) {
+            if (c != '\r') {
+                scratch_.push_back(c);
+            }
+        }
+        return std::string_view(scratch_);
+    }
+
+    // A 32-bit little-endian integer.
+    std::optional<int32_t> integer() {
+        if (bytes_.size() - std::min(pos_, bytes_.size()) < 4) {
+            return std::nullopt;
+        }
+        const uint32_t v = uint32LeAt(bytes_, pos_);
+        pos_ += 4;
+        return static_cast<int32_t>(v);
+    }
+
+    // The next `n` bytes.
+    std::optional<std::string_view> take(size_t n) {
+        if (bytes_.size() - std::min(pos_, bytes_.size()) < n) {
+            return std::nullopt;
+        }
+        std::string_view out = bytes_.substr(pos_, n);
+        pos_ += n;
+        return out;
+    }
+
+    // The bytes up to the next LF (consumed) or the end.
+    std::string_view untilLineFeed() {
+        const size_t start = std::min(pos_, bytes_.size());
+        const size_t end = std::min(bytes_.find('\n', start), bytes_.size());
+        pos_ = end + 1;
+        return bytes_.substr(start, end - start);
+    }
+
+    // The rest of the bytes split at CR or LF, empty lines skipped.
+    std::optional<std::string_view> trailerLine() {
+        while (!atEnd()) {
+            const size_t end = std::min(bytes_.find_first_of("\r\n", pos_), bytes_.size());
+            std::string_view text = bytes_.substr(pos_, end - pos_);
+            pos_ = end + 1;
+            if (!text.empty()) {
+                return text;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    std::string scratch_;
+};
+
+// The header phase: up to the value "ENTITIES" after a code 2 line, noting the values of
+// $LTSCALE, $LIMMAX, $ACADVER and $DWGCODEPAGE on the way.
+DxfHeader readHeader(FileReader& in) {
+    DxfHeader header;
+    while (auto codeLine = in.line()) {
+        const int32_t code = leadingInteger(*codeLine);
+        const auto value = in.line();
+        if (!value || !header.take(code, *value)) {
+            break;
+        }
+    }
+    return header;
+}
+
+// Where the entity phase ended.
+enum class EntityPhaseEnd {
+    Eof,         // at the EOF line
+    NextSection, // at the SECTION of a DXF file's next section
+    EndOfBytes,
+};
+
+// Stores one gathered entity in the next slot: its texts in CP932 and below the length limit.
+void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& header,
+                 const DxfTextEncoding& encoding, DrawingReadResult& result) {
+    if (doc.figureCount >= PLOTMAX) {
+        ++result.overflowFigures;
+        return;
+    }
+    std::string& text = doc.figureTexts[doc.figureCount];
+    text.assign(entity);
+    const bool fitFollows =
+        !header.hasNativeLimits() && dxfNeedsFit(header.limits, doc.sheetWidth, doc.sheetHeight);
+    prepareDxfEntity(text, encoding, header.isForeign(), fitFollows);
+    doc.slotGroup[doc.figureCount++] = 0;
+}
+
+// The entity phase: each entity from its code 0 line up to the next code 0 line becomes one
+// slot. In a DXF file the OBJECTS section and whatever else follows the entity section are not
+// read: the next SECTION ends the phase.
+EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& header,
+                            DrawingReadResult& result) {
+    const DxfTextEncoding encoding = dxfTextEncoding(header);
+    doc.figureCount = 0;
+    std::string gathered;
+    size_t complete = 0; // bytes of `gathered` up to its last value line
+    while (auto codeLine = in.line()) {
+        const bool entityStart = leadingInteger(*codeLine) == 0;
+        if (entityStart && complete > 0) {
+            storeEntity(doc, std::string_view(gathered).substr(0, complete), header, encoding,
+                        result);
+        }
+        if (entityStart) {
+            gathered.clear();
+            complete = 0;
+        }
+        gathered.append(*codeLine).push_back('\n');
+        const auto value = in.line();
+        if (!value) {
+            return EntityPhaseEnd::EndOfBytes;
+        }
+        if (entityStart && *value == "EOF") {
+            return EntityPhaseEnd::Eof;
+        }
+        // A SECTION line also ends an entity section that lacks its ENDSEC: the records of
+        // the later sections are no figures.
+        if (entityStart && *value == "SECTION") {
+            return EntityPhaseEnd::NextSection;
+        }
+        if (entityStart && *value == "ENDSEC") {
+            gathered.clear();
+            continue;
+        }
+        gathered.append(*value).push_back('\n');
+        complete = gathered.size();
+    }
+    return EntityPhaseEnd::EndOfBytes;
+}
+
+// Passes the line pairs of the sections after the entity section; true when the EOF line ends
+// them, false when the file is cut before it.
+bool skipToEof(FileReader& in) {
+    while (auto codeLine = in.line()) {
+        const auto value = in.line();
+        if (value && leadingInteger(*codeLine) == 0 && *value == "EOF") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The group list; false when it is damaged or cut short.
+bool readGroups(FileReader& in, CPlandraxDoc& doc) {
+    bool sound = true;
+    for (int32_t i = 1;; ++i) {
+        const auto n = in.integer();
+        if (n && *n < 0) {
+            break;
+        }
+        const auto members = n && i <= GroupMax && size_t(*n) <= MemberListMaxBytes
+                                 ? in.take(size_t(*n))
+                                 : std::nullopt;
+        if (!members) {
+            sound = false;
+            break;
+        }
+        doc.groupMembers[i] = *members;
+        doc.groupState[i] = 0;
+        doc.groupNames[i] = in.untilLineFeed();
+        doc.groupCount = i + 1;
+    }
+    doc.rebuildSlotGroups();
+    return sound;
+}
+
+// The four sheet integers; false, leaving the new drawing's sheet, when they are missing or
+// describe no sheet of the program (a scale below 1 would divide by zero later).
+bool readSheet(FileReader& in, CPlandraxDoc& doc) {
+    const auto width = in.integer();
+    const auto height = in.integer();
+    const auto kind = in.integer();
+    const auto scale = in.integer();
+    if (!scale || *kind < 0 || *kind > 5 || *width <= 0 || *width > 5940 || *height <= 0 ||
+        *height > 5940 || *scale < 1) {
+        return false;
+    }
+    doc.sheetWidth = *width;
+    doc.sheetHeight = *height;
+    doc.paperKind = *kind;
+    doc.scaleDenominator = *scale;
+    return true;
+}
+
+// The value of a trailer line from its fourth character on.
+int32_t trailerValue(std::string_view line) {
+    return line.size() > 3 ? leadingInteger(line.substr(3)) : 0;
+}
+
+void readDimensionLine(std::string_view line, CPlandraxDoc& doc) {
+    const char which = line.size() > 1 ? line[1] : ' ';
+    int32_t* target = which == 'Y'   ? &doc.dimEndDots
+                      : which == 'S' ? &doc.dimTextGap
+                      : which == 'H' ? &doc.dimTextHeight
+                                     : nullptr;
+    if (target != nullptr) {
+        *target = trailerValue(line);
+    }
+}
+
+void readBackgroundLine(std::string_view line, CPlandraxDoc& doc) {
+    const char which = line.size() > 1 ? line[1] : ' ';
+    if (which == '0') {
+        doc.bgPath = line.size() > 3 ? line.substr(3) : std::string_view();
+        doc.bgShown = 1;
+        return;
+    }
+    int32_t* const targets[] = {&doc.bgRect.left, &doc.bgRect.bottom, &doc.bgRect.right,
+                                &doc.bgRect.top,  &doc.bgRotation,    &doc.bgPale};
+    if (which >= '1' && which <= '6') {
+        *targets[which - '1'] = trailerValue(line);
+    }
+}
+
+// Fonts, dimension settings and the background; false at a font number outside 1..20.
+bool readTrailerLines(FileReader& in, CPlandraxDoc& doc) {
+    while (auto line = in.trailerLine()) {
+        if (line->front() == 'F') {
+            const int32_t number = leadingInteger(line->substr(1, 2));
+            if (number < 1 || number > FontCount) {
+                return false;
+            }
+            doc.fontFaces[number] =
+                line->size() > 4 ? cp932Cut(line->substr(4), FontFaceMaxBytes) : "";
+        } else if (line->front() == 'D') {
+            readDimensionLine(*line, doc);
+        } else if (line->front() == 'B') {
+            readBackgroundLine(*line, doc);
+        }
+    }
+    return true;
+}
+
+void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
+    doc.host.tell(std::string(fileName) +
+                      " は壊れています。\n壊れているところの手前までを読み込みました。",
+                  MessageIcon::Warning);
+}
+
+} // namespace
+
+DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
+                              std::string_view fileName) {
+    DrawingReadResult result;
+    doc.viewReady = 0;
+    if (isBinaryDxf(bytes)) {
+        result.refused = true;
+        doc.host.tell(std::string(fileName).append(BinaryDxfRefusal), MessageIcon::Stop);
+        return result;
+    }
+    FileReader in(bytes);
+    const DxfHeader header = readHeader(in);
+    result.ltscale = header.limits.ltscale;
+    result.limmaxX = header.limits.limmaxX;
+    result.limmaxY = header.limits.limmaxY;
+    doc.newDrawing();
+    const EntityPhaseEnd end = readEntities(in, doc, header, result);
+    if (result.overflowFigures > 0) {
+        doc.host.tell("図形が" + std::to_string(PLOTMAX) + "個を超えています。超えた " +
+                          std::to_string(result.overflowFigures) + " 個は読み込みませんでした。",
+                      MessageIcon::Warning);
+    }
+    // A file cut before the EOF line is damaged, a DXF file as much as a native one.
+    const bool complete =
+        end == EntityPhaseEnd::Eof || (end == EntityPhaseEnd::NextSection && skipToEof(in));
+    result.dxf = !header.hasNativeLimits();
+    if (result.dxf) {
+        result.dxfDropped = fitDxf(doc, header.limits).dropped;
+        if (!complete) {
+            result.damaged = true;
+            tellDamaged(doc, fileName);
+        }
+        return result;
+    }
+    const bool ended = in.atEnd() || (header.isForeign() && in.onlyBlanksRemain());
+    if ((end == EntityPhaseEnd::NextSection && complete) || (end == EntityPhaseEnd::Eof && ended)) {
+        // A DXF file without limits keeps its entities as read and has no trailer of ours; a
+        // native file may end without trailer.
+        return result;
+    }
+    if (end != EntityPhaseEnd::Eof || !readGroups(in, doc) || !readSheet(in, doc) ||
+        !readTrailerLines(in, doc)) {
+        result.damaged = true;
+        tellDamaged(doc, fileName);
+        return result;
+    }
+    doc.guideText = std::string(fileName) + " を開きました。";
+    return result;
+}
+
+} // namespace plandrax
