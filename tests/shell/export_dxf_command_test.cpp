@@ -1,11 +1,11 @@
 // Tests of the headless "--export-dxf IN OUT" command.
-#include "app/command_line.h"
 #include "files/document_io.h"
 #include "files/dxf_header.h"
 #include "files/whole_file.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
 #include "shell/export_dxf_command.h"
+#include "tests/support/sample_drawings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,29 +29,6 @@ protected:
         setDefaults();
     }
 
-    // A drawing of one circle and one text, saved in the native form.
-    std::string writeDrawingFile() {
-        ScriptedHost host;
-        auto doc = std::make_unique<CPlandraxDoc>(host);
-        doc->newDrawing();
-        Figure circle;
-        circle.kind = KindCircle;
-        circle.x1 = circle.y1 = 500;
-        circle.size = 120;
-        Figure text;
-        text.kind = KindText;
-        text.text = "\x95\xbd\x96\xca\x90\x7d"; // 平面図
-        for (Figure f : {circle, text}) {
-            doc->selection[0] = f;
-            doc->selectionCount = 1;
-            doc->rikset();
-            doc->clearSelection();
-        }
-        const std::string path = (folder / "plan.plc").string();
-        EXPECT_TRUE(saveDocument(*doc, path));
-        return path;
-    }
-
     std::string contentOf(const fs::path& path) {
         std::string error;
         return readWholeFile(path.string(), error).value_or("");
@@ -63,7 +40,7 @@ protected:
 TEST_F(ExportDxfCommandTest, WritesTheDrawingAsDxf) {
     const fs::path out = folder / "plan.dxf";
     std::ostringstream err;
-    ASSERT_EQ(runExportDxfCommand(writeDrawingFile(), out.string(), err), 0);
+    ASSERT_EQ(runExportDxfCommand(writeCircleAndText(folder), out.string(), err), 0);
     const std::string dxf = contentOf(out);
     EXPECT_TRUE(dxf.starts_with(DxfCodePageHeader));
     EXPECT_NE(dxf.find(" 0\nCIRCLE\n"), std::string::npos);
@@ -96,18 +73,10 @@ TEST_F(ExportDxfCommandTest, FailuresGoToStderr) {
     EXPECT_NE(err.str().find("バイナリ形式"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "x.dxf"));
     err.str("");
-    EXPECT_EQ(runExportDxfCommand(writeDrawingFile(), (folder / "no" / "x.dxf").string(), err), 1);
+    EXPECT_EQ(
+        runExportDxfCommand(writeCircleAndText(folder), (folder / "no" / "x.dxf").string(), err),
+        1);
     EXPECT_NE(err.str().find("x.dxf"), std::string::npos);
-}
-
-TEST_F(ExportDxfCommandTest, TheCommandLineNeedsTwoFiles) {
-    std::ostringstream out, err;
-    EXPECT_EQ(runHeadlessCommand({"--export-dxf", "a.plc"}, out, err), 2);
-    EXPECT_EQ(err.str(), "Usage: plandrax --export-dxf IN OUT\n");
-    const fs::path target = folder / "cli.dxf";
-    EXPECT_EQ(runHeadlessCommand({"--export-dxf", writeDrawingFile(), target.string()}, out, err),
-              0);
-    EXPECT_TRUE(fs::exists(target));
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+// Small drawings saved as files, shared by the tests of the command-line commands.
+#pragma once
+
+#include "files/document_io.h"
+#include "model/document.h"
+#include "platform/scripted_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace plandrax {
+
+inline Figure lineFigure(int32_t x) {
+    Figure f;
+    f.kind = KindLine;
+    f.x1 = x;
+    f.x2 = x + 100;
+    return f;
+}
+
+inline void commit(CPlandraxDoc& doc, Figure f) {
+    f.slot = -1;
+    doc.selection[0] = std::move(f);
+    doc.selectionCount = 1;
+    doc.rikset();
+    doc.clearSelection();
+}
+
+inline void groupSlots(CPlandraxDoc& doc, std::initializer_list<int32_t> members) {
+    for (int32_t s : members) {
+        doc.selectById(s);
+    }
+    doc.groupSelection();
+    doc.clearSelection();
+}
+
+// A drawing with deleted figures, dissolved groups 1 and 2 and the live nested groups 3, 4,
+// saved as sample.plc in `folder`.
+inline std::string writeInfoSample(const std::filesystem::path& folder) {
+    ScriptedHost host;
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    doc->newDrawing();
+    for (int i = 0; i < 5; ++i) {
+        commit(*doc, lineFigure(100 * i));
+    }
+    Figure text;
+    text.kind = KindText;
+    text.text = "\x95\xb6\x8e\x9a"; // 文字
+    commit(*doc, text);
+    groupSlots(*doc, {0});
+    groupSlots(*doc, {1});
+    groupSlots(*doc, {2, 4});
+    groupSlots(*doc, {2, 5});
+    doc->groupNames[4] = "\x95\x94\x95\x69"; // 部品
+    doc->selectById(0);
+    doc->selectById(1);
+    doc->deleteSelection();
+    doc->clearSelection();
+    doc->bgShown = 1;
+    doc->bgPath = "plan.png";
+    doc->bgRect = {0, 1500, 2000, 0};
+    const std::string path = folder / "sample.plc";
+    EXPECT_TRUE(saveDocument(*doc, path));
+    return path;
+}
+
+// A drawing of one circle and one text, saved in the native form as plan.plc in `folder`.
+inline std::string writeCircleAndText(const std::filesystem::path& folder) {
+    ScriptedHost host;
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    doc->newDrawing();
+    Figure circle;
+    circle.kind = KindCircle;
+    circle.x1 = circle.y1 = 500;
+    circle.size = 120;
+    Figure text;
+    text.kind = KindText;
+    text.text = "\x95\xbd\x96\xca\x90\x7d"; // 平面図
+    for (Figure f : {circle, text}) {
+        doc->selection[0] = f;
+        doc->selectionCount = 1;
+        doc->rikset();
+        doc->clearSelection();
+    }
+    const std::string path = (folder / "plan.plc").string();
+    EXPECT_TRUE(saveDocument(*doc, path));
+    return path;
+}
+
+} // namespace plandrax
