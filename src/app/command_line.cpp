@@ -11,48 +11,25 @@ namespace plandrax {
 
 namespace {
 
-std::optional<int> runCommand(const std::vector<std::string>& args, std::ostream& out,
-                              std::ostream& err) {
-    if (args.empty()) {
+std::optional<int> runCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string>& files = line.operands;
+    switch (line.action) {
+    case CommandLineAction::Windows:
         return std::nullopt;
-    }
-    const std::string& option = args.front();
-    if (option == "--version") {
+    case CommandLineAction::Help:
+        out << commandLineUsage();
+        return 0;
+    case CommandLineAction::Version:
         out << "Plandrax " << PLANDRAX_VERSION << "\n";
         return 0;
-    }
-    if (option == "--help") {
-        out << "Usage: plandrax [FILE]\n"
-               "       plandrax --version\n"
-               "       plandrax --info FILE\n"
-               "       plandrax --export-dxf IN OUT\n"
-               "       plandrax --export-png IN OUT [--dpi N]\n"
-               "       plandrax --export-pdf IN OUT\n";
-        return 0;
-    }
-    if (option == "--info") {
-        if (args.size() != 2) {
-            err << "Usage: plandrax --info FILE\n";
-            return 2;
-        }
-        return runInfoCommand(args[1], out, err);
-    }
-    if (option == "--export-dxf") {
-        if (args.size() != 3) {
-            err << "Usage: plandrax --export-dxf IN OUT\n";
-            return 2;
-        }
-        return runExportDxfCommand(args[1], args[2], err);
-    }
-    if (option == "--export-png") {
-        return runExportPngCommand(args, err);
-    }
-    if (option == "--export-pdf") {
-        return runExportPdfCommand(args, err);
-    }
-    if (option.starts_with("--")) {
-        err << "plandrax: unknown option " << option << "\n";
-        return 2;
+    case CommandLineAction::Info:
+        return runInfoCommand(files[0], out, err);
+    case CommandLineAction::ExportDxf:
+        return runExportDxfCommand(files[0], files[1], err);
+    case CommandLineAction::ExportPng:
+        return runExportPngCommand(files[0], files[1], line.dpi, err);
+    case CommandLineAction::ExportPdf:
+        return runExportPdfCommand(files[0], files[1], err);
     }
     return std::nullopt;
 }
@@ -61,8 +38,13 @@ std::optional<int> runCommand(const std::vector<std::string>& args, std::ostream
 
 std::optional<int> runHeadlessCommand(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err) {
+    const auto parsed = parseCommandLine(args);
+    if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+        err << error->message;
+        return error->exitCode;
+    }
     try {
-        return runCommand(args, out, err);
+        return runCommand(std::get<CommandLine>(parsed), out, err);
     } catch (const std::bad_alloc&) {
         err << "plandrax: not enough memory\n";
         return 1;

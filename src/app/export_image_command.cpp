@@ -26,9 +26,6 @@ namespace plandrax {
 
 namespace {
 
-constexpr int defaultDpi = 96;
-constexpr int maxDpi = 1200;
-
 // A display-less Qt for the painting; the offscreen platform unless one is asked for.
 std::unique_ptr<QGuiApplication> startHeadlessQt() {
     if (QGuiApplication::instance()) {
@@ -61,23 +58,6 @@ bool openForExport(ExportSession& session, const std::string& path, std::ostream
     return true;
 }
 
-std::optional<int> parseDpi(const std::vector<std::string>& args, std::ostream& err) {
-    if (args.size() == 3) {
-        return defaultDpi;
-    }
-    if (args.size() == 5 && args[3] == "--dpi") {
-        char* end = nullptr;
-        const long dpi = std::strtol(args[4].c_str(), &end, 10);
-        if (*end == '\0' && dpi >= 1 && dpi <= maxDpi) {
-            return int(dpi);
-        }
-        err << "plandrax: --dpi takes a whole number from 1 to " << maxDpi << "\n";
-        return std::nullopt;
-    }
-    err << "Usage: plandrax --export-png IN OUT [--dpi N]\n";
-    return std::nullopt;
-}
-
 QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     const double pixelsPerUnit = dpi / 254.0;
     const int width = int(std::ceil(doc.sheetWidth * pixelsPerUnit)) + 1;
@@ -94,7 +74,9 @@ QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     doc.originX = 0;
     doc.originY = 0;
     QPainter painter(&image);
-    PainterSurface surface(painter, width, height, rawFontFor);
+    // A surface maps y = 0 to the row just below its height, as the screen does; one row less
+    // puts the sheet's bottom edge on the picture's last row.
+    PainterSurface surface(painter, width, height - 1, rawFontFor);
     surface.setFixedScale(pixelsPerUnit);
     CPlandraxView view(doc, host);
     view.OnDraw(surface);
@@ -136,18 +118,14 @@ bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, const QString& pdfPath) {
 
 } // namespace
 
-int runExportPngCommand(const std::vector<std::string>& args, std::ostream& err) {
-    const auto dpi = parseDpi(args, err);
-    if (!dpi) {
-        return 2;
-    }
+int runExportPngCommand(const std::string& in, const std::string& out, int dpi, std::ostream& err) {
     ExportSession session;
-    if (!openForExport(session, args[1], err)) {
+    if (!openForExport(session, in, err)) {
         return 1;
     }
-    const QImage image = paintSheetImage(*session.opened->doc, session.opened->host, *dpi);
+    const QImage image = paintSheetImage(*session.opened->doc, session.opened->host, dpi);
     if (image.isNull()) {
-        err << "plandrax: not enough memory for a picture of " << *dpi << " dpi\n";
+        err << "plandrax: not enough memory for a picture of " << dpi << " dpi\n";
         return 1;
     }
     QByteArray bytes;
@@ -157,16 +135,12 @@ int runExportPngCommand(const std::vector<std::string>& args, std::ostream& err)
         err << "plandrax: the picture could not be encoded\n";
         return 1;
     }
-    return writeHeadlessOutput(args[2], {bytes.constData(), size_t(bytes.size())}, err) ? 0 : 1;
+    return writeHeadlessOutput(out, {bytes.constData(), size_t(bytes.size())}, err) ? 0 : 1;
 }
 
-int runExportPdfCommand(const std::vector<std::string>& args, std::ostream& err) {
-    if (args.size() != 3) {
-        err << "Usage: plandrax --export-pdf IN OUT\n";
-        return 2;
-    }
+int runExportPdfCommand(const std::string& in, const std::string& out, std::ostream& err) {
     ExportSession session;
-    if (!openForExport(session, args[1], err)) {
+    if (!openForExport(session, in, err)) {
         return 1;
     }
     const auto folder = privateTempFolder();
@@ -185,7 +159,7 @@ int runExportPdfCommand(const std::vector<std::string>& args, std::ostream& err)
             << "\n";
         return 1;
     }
-    return writeHeadlessOutput(args[2], *bytes, err) ? 0 : 1;
+    return writeHeadlessOutput(out, *bytes, err) ? 0 : 1;
 }
 
 } // namespace plandrax

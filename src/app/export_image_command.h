@@ -3,16 +3,15 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace plandrax {
 
 // `plandrax --export-png IN OUT [--dpi N]`: the whole sheet as the screen draws it (border and
-// grid included) at N dots per inch, 96 by default. Returns the exit code.
-int runExportPngCommand(const std::vector<std::string>& args, std::ostream& err);
+// grid included) at `dpi` dots per inch. Returns the exit code.
+int runExportPngCommand(const std::string& in, const std::string& out, int dpi, std::ostream& err);
 
 // `plandrax --export-pdf IN OUT`: one page of the drawing's paper size and orientation with the
 // drawing at true size, as it is printed. Returns the exit code.
-int runExportPdfCommand(const std::vector<std::string>& args, std::ostream& err);
+int runExportPdfCommand(const std::string& in, const std::string& out, std::ostream& err);
 
 } // namespace plandrax

@@ -18,7 +18,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(PLANDRAX_VERSION));
     plandrax::QtHost host;
     plandrax::CPlandraxApp plandrax(host);
-    if (!plandrax.initInstance(QApplication::arguments().mid(1))) {
+    // Only the windows' form is left: the drawings named on the command line.
+    QStringList files;
+    for (const std::string& file :
+         std::get<plandrax::CommandLine>(plandrax::parseCommandLine(args)).operands) {
+        files << QString::fromStdString(file);
+    }
+    if (!plandrax.initInstance(files)) {
         return 1;
     }
     const int code = QApplication::exec();

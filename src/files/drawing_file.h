@@ -25,6 +25,9 @@ struct DrawingReadResult {
     bool damaged = false;
     // The file is a binary DXF, which is not read; the user was told.
     bool refused = false;
+    // No section was found: the bytes are neither a drawing file nor a DXF file (empty, text
+    // or binary of another kind). They are read as a damaged file all the same.
+    bool notDrawing = false;
 };
 
 // Told, after the file's path, when a binary DXF file is opened.

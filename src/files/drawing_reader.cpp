@@ -305,6 +305,7 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
     result.ltscale = header.limits.ltscale;
     result.limmaxX = header.limits.limmaxX;
     result.limmaxY = header.limits.limmaxY;
+    result.notDrawing = !header.sectionSeen;
     doc.newDrawing();
     const EntityPhaseEnd end = readEntities(in, doc, header, result);
     if (result.overflowFigures > 0) {

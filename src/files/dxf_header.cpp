@@ -22,6 +22,7 @@ bool DxfHeader::take(int32_t code, std::string_view value) {
         return false;
     }
     ++pairCount;
+    sectionSeen = sectionSeen || (code == 0 && value == "SECTION");
     if (code == 9) {
         wantLtscale_ = wantLtscale_ || value == "$LTSCALE";
         wantLimmaxX_ = wantLimmaxX_ || value == "$LIMMAX";

@@ -24,9 +24,10 @@ struct DxfLimits {
 // Collected while the reader passes the line pairs before the ENTITIES section.
 struct DxfHeader {
     DxfLimits limits;
-    std::string acadVersion; // $ACADVER, e.g. "AC1009"
-    std::string codePage;    // $DWGCODEPAGE, e.g. "ANSI_932"
-    int32_t pairCount = 0;   // line pairs before the ENTITIES section
+    std::string acadVersion;  // $ACADVER, e.g. "AC1009"
+    std::string codePage;     // $DWGCODEPAGE, e.g. "ANSI_932"
+    int32_t pairCount = 0;    // line pairs before the ENTITIES section
+    bool sectionSeen = false; // a section started: the bytes are a drawing file or DXF
 
     // Takes one line pair of the header phase; false, without taking it, for the code 2 value
     // "ENTITIES" that ends the phase.

@@ -1,6 +1,8 @@
 // Start-up recovery of autosave backups.
 #include "shell/backup_recovery.h"
 
+#include "platform/cp932.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -14,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t MaxBackups = 100;
-constexpr std::string_view BackupSuffix = ".plc~~";
+// Matched in any letter case: a drawing saved as "D.PLC" has its backup "D.PLC~~".
+constexpr std::string_view BackupSuffix = ".PLC~~";
 
 // The backups of `folder` in name order; beyond 100 the last entry is taken by each further
 // file, so the list keeps the first 99 and the last one.
@@ -23,7 +26,7 @@ std::vector<std::string> findBackups(const std::string& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > BackupSuffix.size() && name.ends_with(BackupSuffix) &&
+        if (name.size() > BackupSuffix.size() && upperAscii(name).ends_with(BackupSuffix) &&
             entry.is_regular_file(ec)) {
             names.push_back(entry.path().string());
         }

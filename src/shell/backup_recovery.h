@@ -7,9 +7,9 @@
 
 namespace plandrax {
 
-// Looks for "*.plc~~" in `folder` and asks about each backup whose drawing exists: a newer
-// backup may replace the drawing, an older one may be deleted. Backups without their drawing
-// are left alone; failures to delete or rename are not reported.
+// Looks for "*.plc~~" (any letter case) in `folder` and asks about each backup whose drawing
+// exists: a newer backup may replace the drawing, an older one may be deleted. Backups without
+// their drawing are left alone; failures to delete or rename are not reported.
 void recoverBackups(Host& host, const std::string& folder);
 
 // The local time of a file's last write, "%Y-%m-%d %H:%M:%S".

@@ -116,6 +116,20 @@ TEST_F(BackupRecoveryTest, VisitsFromTheLastFoundToTheFirst) {
     EXPECT_TRUE(host.messages[1].text.starts_with(a));
 }
 
+TEST_F(BackupRecoveryTest, BackupsInAnyLetterCaseAreOffered) {
+    for (const std::string name : {"D.PLC", "e.Plc"}) {
+        host.messages.clear();
+        const std::string drawing = write(name, "old", 600s);
+        const std::string backup = write(name + "~~", "new", 60s);
+        host.answers = {Answer::Yes};
+        recoverBackups(host, folder.string());
+        ASSERT_EQ(host.messages.size(), 1u) << name;
+        EXPECT_TRUE(host.messages[0].text.starts_with(drawing + " は更新日が新しい")) << name;
+        EXPECT_EQ(read(drawing), "new") << name;
+        EXPECT_FALSE(fs::exists(backup)) << name;
+    }
+}
+
 TEST_F(BackupRecoveryTest, MissingFolderAsksNothing) {
     recoverBackups(host, (folder / "none").string());
     EXPECT_TRUE(host.messages.empty());
