@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/cover_map.h"
+#include "model/drag_state.h"
 #include "model/figure.h"
 #include "model/journal_file.h"
 #include "model/settings.h"
@@ -150,6 +151,7 @@ public:
     int32_t viewReady = 0;
     // Set while the mouse button is held after a press in the drawing.
     int32_t buttonDown = 0;
+    DragState drag;
     // Rebuilt by every paint of a view; read by hit tests and key-point snapping.
     CoverMap coverMap;
 

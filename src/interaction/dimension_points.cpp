@@ -1,0 +1,39 @@
+// The construction points of a dimension.
+#include "interaction/dimension_points.h"
+
+#include "display/painter_geometry.h"
+
+#include <cmath>
+
+namespace plandrax {
+
+std::optional<Point> dimensionLineStart(const CPlandraxDoc& doc, int32_t offset, int axisMode) {
+    const Figure& f = doc.selection[0];
+    if (axisMode == 0 && doc.preDrag.x1 == doc.preDrag.x3) {
+        return Point{f.x1, f.x2 > f.x1 ? f.y1 + offset : f.y1 - offset};
+    }
+    if (axisMode == 0 && doc.preDrag.y1 == doc.preDrag.y3) {
+        return Point{f.y2 > f.y1 ? f.x1 - offset : f.x1 + offset, f.y1};
+    }
+    const double dx = double(f.x2) - f.x1;
+    const double dy = double(f.y2) - f.y1;
+    const double length = std::hypot(dx, dy);
+    if (double(offset) * offset < 400 || length == 0) {
+        return std::nullopt;
+    }
+    return Point{f.x1 + roundHalfAway(offset * -dy / length),
+                 f.y1 + roundHalfAway(offset * dx / length)};
+}
+
+Point dimensionTextPoint(const CPlandraxDoc& doc) {
+    const Figure& f = doc.selection[0];
+    const double theta = std::atan2(double(f.y3) - f.y1, double(f.x3) - f.x1);
+    const double g = doc.dimTextGap;
+    const double halfGap = doc.dimTextGap / 2;
+    const double mx = f.x3 + (f.x2 - f.x1) / 2;
+    const double my = f.y3 + (f.y2 - f.y1) / 2;
+    return {roundHalfAway(mx + g * std::cos(theta) - halfGap * std::sin(theta)),
+            roundHalfAway(my + g * std::sin(theta) + halfGap * std::cos(theta))};
+}
+
+} // namespace plandrax

@@ -1,0 +1,49 @@
+// Selecting by a dragged rectangle or a click, and marking pink points.
+#include "interaction/rectangle_selection.h"
+
+namespace plandrax {
+
+bool selectByRectangle(CPlandraxDoc& doc, const DragRectangle& rect) {
+    if (doc.selectionCount > 0) {
+        doc.rikset(); // the stored texts must be current
+    }
+    bool selected = false;
+    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
+        if (doc.slotGroup[size_t(slot)] < 0) {
+            continue;
+        }
+        doc.mpara(slot);
+        if (rectangleTakes(doc.current, rect)) {
+            doc.selectById(doc.selectionId(slot));
+            selected = true;
+        }
+    }
+    return selected;
+}
+
+DragRectangle clickBox(Point at) {
+    constexpr int32_t reach = 3;
+    return {at.x + reach, at.y - reach, at.x - reach, at.y + reach};
+}
+
+void markPinkPoints(CPlandraxDoc& doc, const DragRectangle& rect) {
+    for (int32_t i = 0; i < doc.selectionCount; ++i) {
+        Figure& f = doc.selection[size_t(i)];
+        const bool grouped = f.slot >= 0 && f.slot < PLOTMAX && doc.slotGroup[size_t(f.slot)] > 0;
+        if (grouped || f.kind == KindCircle || f.kind == KindArc) {
+            f.pinkMask = PinkAll;
+            continue;
+        }
+        const Point points[] = {{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}};
+        for (int bit = 0; bit < 4; ++bit) {
+            if (rect.contains(points[bit])) {
+                f.pinkMask |= 1 << bit;
+            }
+        }
+        if (f.kind == KindSpline) {
+            f.pinkMask &= 0b1001;
+        }
+    }
+}
+
+} // namespace plandrax
