@@ -1,6 +1,7 @@
 // The drawing file: writing a document as bytes and reading it back.
 #pragma once
 
+#include "files/dxf_not_imported.h"
 #include "model/document.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ struct DrawingReadResult {
     int32_t dxfDropped = 0;
     // Entities beyond the figure table, not read.
     int32_t overflowFigures = 0;
+    // Entities of a DXF file from another program that did not become figures, by type.
+    DxfNotImported notImported;
     // The file was damaged; reading stopped at the damage and the user was told.
     bool damaged = false;
     // The file is a binary DXF, which is not read; the user was told.

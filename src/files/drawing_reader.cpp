@@ -126,6 +126,10 @@ enum class EntityPhaseEnd {
 // Stores one gathered entity in the next slot: its texts in CP932 and below the length limit.
 void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& header,
                  const DxfTextEncoding& encoding, DrawingReadResult& result) {
+    if (header.isForeign() && !isImportedEntity(entity)) {
+        countNotImported(result.notImported, entityType(entity));
+        return;
+    }
     if (doc.figureCount >= PLOTMAX) {
         ++result.overflowFigures;
         return;
@@ -283,6 +287,12 @@ bool readTrailerLines(FileReader& in, CPlandraxDoc& doc) {
     return true;
 }
 
+void tellNotImported(CPlandraxDoc& doc, const DxfNotImported& notImported) {
+    if (!notImported.empty()) {
+        doc.host.tell(notImportedMessage(notImported));
+    }
+}
+
 void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
     doc.host.tell(std::string(fileName) +
                       " は壊れています。\n壊れているところの手前までを読み込みました。",
@@ -319,6 +329,9 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
     result.dxf = !header.hasNativeLimits();
     if (result.dxf) {
         result.dxfDropped = fitDxf(doc, header.limits).dropped;
+    }
+    tellNotImported(doc, result.notImported);
+    if (result.dxf) {
         if (!complete) {
             result.damaged = true;
             tellDamaged(doc, fileName);

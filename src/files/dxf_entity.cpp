@@ -39,6 +39,22 @@ void ellipseParametersToAngles(std::string_view text, Figure& f) {
 
 } // namespace
 
+std::string_view entityType(std::string_view entity) {
+    if (entity.empty()) {
+        return entity;
+    }
+    const size_t start = std::min(entity.find('\n'), entity.size() - 1) + 1;
+    const size_t end = std::min(entity.find('\n', start), entity.size());
+    return entity.substr(start, end - start);
+}
+
+bool isImportedEntity(std::string_view entity) {
+    const std::string_view type = entityType(entity);
+    Figure f;
+    return decodeFigure(entity.substr(0, size_t(type.data() - entity.data()) + type.size()), f) !=
+           KindNone;
+}
+
 int32_t decodeDxfEntity(std::string_view text, Figure& f) {
     f = Figure{};
     f.lineType = 10;

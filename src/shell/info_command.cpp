@@ -71,6 +71,18 @@ void printFonts(const CPlandraxDoc& doc, std::ostream& out) {
     out << "],\n";
 }
 
+// The entity types of a DXF file left out, e.g. {"INSERT": 6, "MTEXT": 1}; the names are plain
+// ASCII already.
+void printNotImported(const DxfNotImported& notImported, std::ostream& out) {
+    out << ",\n  \"notImported\": {";
+    const char* separator = "";
+    for (const auto& [type, count] : notImported) {
+        out << separator << "\"" << type << "\": " << count;
+        separator = ", ";
+    }
+    out << "}";
+}
+
 void printSummary(CPlandraxDoc& doc, const DrawingReadResult& result, std::ostream& out) {
     int32_t live = 0;
     for (int32_t s = 0; s < doc.figureCount; ++s) {
@@ -92,6 +104,9 @@ void printSummary(CPlandraxDoc& doc, const DrawingReadResult& result, std::ostre
     }
     if (result.dxf) {
         out << ",\n  \"dxfDropped\": " << result.dxfDropped;
+    }
+    if (result.dxf || !result.notImported.empty()) {
+        printNotImported(result.notImported, out);
     }
     out << ",\n  \"damaged\": " << (result.damaged ? "true" : "false") << "\n}\n";
 }

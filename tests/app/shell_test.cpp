@@ -454,6 +454,29 @@ TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
     EXPECT_EQ(host.messages.back(), CannotOpenMessage);
 }
 
+// A DXF file from another program opens with its lines, and one plain message names the entities
+// that did not become figures.
+TEST_F(ShellTest, OpeningADxfNamesWhatWasNotImportedInOneMessage) {
+    start();
+    const fs::path path = folder / "other.dxf";
+    std::string entities = "  0\nLINE\n 10\n1\n 20\n1\n 11\n9\n 21\n1\n"
+                           "  0\nPOINT\n 10\n1\n 20\n1\n";
+    for (int i = 0; i < 6; ++i) {
+        entities += "  0\nIMAGE\n 10\n1\n 20\n1\n";
+    }
+    writeFile(path,
+              "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+              "  0\nSECTION\n  2\nENTITIES\n" +
+                  entities + "  0\nENDSEC\n  0\nEOF\n",
+              std::chrono::seconds(0));
+    host.messages.clear();
+    drop(&frame(), {QString::fromStdString(path.string())});
+    ASSERT_NE(app->activeChild(), nullptr);
+    EXPECT_EQ(app->activeChild()->document().figureCount, 1);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "読み込めなかった図形: IMAGE 6 個, POINT 1 個");
+}
+
 TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
     start();
     CPlandraxDoc& doc = app->activeChild()->document();

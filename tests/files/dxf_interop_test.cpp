@@ -149,12 +149,13 @@ TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
 }
 
 TEST_F(EzdxfFixtureTest, R2000ShiftJisWithEveryEntityKind) {
-    openFixture("r2000_shift_jis.dxf");
+    const auto r = openFixture("r2000_shift_jis.dxf");
     EXPECT_EQ(doc->scaleDenominator, 1);
+    EXPECT_EQ(r.notImported, (DxfNotImported{{"HATCH", 1}, {"INSERT", 1}}));
     const std::vector<Figure> f = figures();
-    ASSERT_EQ(f.size(), 9u);
-    const std::array<int32_t, 9> kinds{KindLwPolyline, KindArc,    KindArc,  KindCircle, KindText,
-                                       KindDimension,  KindSpline, KindNone, KindNone};
+    ASSERT_EQ(f.size(), 7u);
+    const std::array<int32_t, 7> kinds{KindLwPolyline, KindArc,       KindArc,   KindCircle,
+                                       KindText,       KindDimension, KindSpline};
     for (size_t i = 0; i < kinds.size(); ++i) {
         EXPECT_EQ(f[i].kind, kinds[i]) << i;
     }
@@ -256,7 +257,10 @@ TEST_P(DxfSampleTest, OpensWithItsLinesCirclesArcsAndTextsInPlace) {
     const DrawingReadResult r = open(file);
     EXPECT_FALSE(r.damaged);
     EXPECT_EQ(r.dxfDropped, 0);
-    EXPECT_TRUE(host.messages.empty()) << host.messageTexts().front();
+    // The one message a sample may bring names what was not imported.
+    const std::string report = notImportedMessage(r.notImported);
+    EXPECT_EQ(host.messageTexts(),
+              report.empty() ? std::vector<std::string>{} : std::vector<std::string>{report});
     const PeerEntities peer = peerEntities(file);
     const int32_t scale = doc->scaleDenominator;
     for (auto [kind, what] : {std::pair{KindLine, "LINE"},

@@ -66,6 +66,24 @@ TEST_F(InfoCommandTest, ADxfReportsTheDroppedFigures) {
     EXPECT_NE(out.str().find("\"dxfDropped\": 0"), std::string::npos) << out.str();
 }
 
+TEST_F(InfoCommandTest, ADxfReportsTheEntitiesNotImportedByType) {
+    const fs::path path = folder / "b.dxf";
+    std::string entities = "  0\nLINE\n 10\n1\n 20\n1\n 11\n9\n 21\n1\n";
+    for (const char* type : {"IMAGE", "POINT", "IMAGE"}) {
+        entities += std::string("  0\n") + type + "\n 10\n1\n 20\n1\n";
+    }
+    std::ofstream(path) << "  0\nSECTION\n  2\nHEADER\n  9\n$LIMMAX\n 10\n200\n 20\n100\n"
+                           "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                        << entities << "  0\nENDSEC\n  0\nEOF\n";
+    std::ostringstream out, err;
+    ASSERT_EQ(runInfoCommand(path, out, err), 0);
+    EXPECT_NE(out.str().find("\"figureCount\": 1,"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"dxfDropped\": 0,\n  \"notImported\": {\"IMAGE\": 2, \"POINT\": 1}"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(err.str(), "plandrax: 読み込めなかった図形: IMAGE 2 個, POINT 1 個\n");
+}
+
 TEST_F(InfoCommandTest, AnUnreadableFileFailsOnStderr) {
     std::ostringstream out, err;
     EXPECT_NE(runInfoCommand((folder / "missing.plc").string(), out, err), 0);
