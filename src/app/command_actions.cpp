@@ -51,7 +51,12 @@ QAction* CommandActions::action(int command) const {
 
 void CommandActions::refreshEnabled() {
     for (auto& [command, a] : actions_) {
-        a->setEnabled(router_.hasHandler(command));
+        const CommandUpdate state = router_.update(command);
+        a->setEnabled(state.enabled);
+        if (state.checked) {
+            a->setCheckable(true);
+            a->setChecked(*state.checked);
+        }
     }
 }
 

@@ -20,7 +20,8 @@ public:
     // The action of a command; nullptr for a number not in the table.
     QAction* action(int command) const;
 
-    // Greys every command that has no handler yet and enables the others.
+    // The update handlers: greys every command that has no handler yet or whose rule forbids
+    // it now, and sets the check marks.
     void refreshEnabled();
 
 private:

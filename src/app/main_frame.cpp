@@ -84,6 +84,7 @@ void CMainFrame::fillMenu(QMenu* menu, const MenuEntry& entry) {
             break;
         }
     }
+    connect(menu, &QMenu::aboutToShow, actions_, &CommandActions::refreshEnabled);
 }
 
 void CMainFrame::buildToolBar() {
@@ -212,6 +213,7 @@ void CMainFrame::timerEvent(QTimerEvent* event) {
         return;
     }
     refreshStatus();
+    actions_->refreshEnabled(); // the toolbar's buttons follow the drawing's state
     if (tickHandler_) {
         tickHandler_();
     }

@@ -8,12 +8,14 @@
 #include "display/qt/text_font_resolver.h"
 #include "interaction/guide_window.h"
 #include "interaction/qt/flot.h"
+#include "interaction/qt/ninput_dialog.h"
 #include "interaction/qt/plandrax_view_widget.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
 #include "platform/user_folders.h"
 #include "res/command_table.h"
 #include "res/toolbar.h"
+#include "shell/attribute_handlers.h"
 #include "shell/backup_recovery.h"
 #include "shell/drawing_commands.h"
 #include "shell/dropped_file.h"
@@ -100,6 +102,11 @@ void CPlandraxApp::registerCommands() {
     registerHelpCommands();
     registerDrawingCommands();
     registerViewCommands();
+    registerAttributeHandlers(router_, [this]() -> CPlandraxDoc* {
+        CChildFrame* child = activeChild();
+        return child ? &child->document() : nullptr;
+    });
+    host_.registerDialog("Ninput", runNinputDialog);
     frame_->actions().refreshEnabled();
 }
 

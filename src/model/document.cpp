@@ -21,22 +21,6 @@ double degreesToRadians(int32_t degrees) {
     return degrees * std::numbers::pi / 180.0;
 }
 
-// The attribute box index of a text angle: 1..4 for 0, 90, 180, 270 degrees, else -1.
-int32_t angleIndex(double radians) {
-    switch (static_cast<int64_t>(std::round(radians * 180.0 / std::numbers::pi))) {
-    case 0:
-        return 1;
-    case 90:
-        return 2;
-    case 180:
-        return 3;
-    case 270:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
 bool isSlot(int32_t value) {
     return value >= 0 && value < PLOTMAX;
 }
@@ -205,15 +189,20 @@ bool CPlandraxDoc::selectRecordOf(int32_t slot) {
 
 void CPlandraxDoc::clearSelection() {
     selectionCount = 0;
-    Settings[103] = static_cast<int32_t>(currentAlignment) + 1;
-    Settings[104] = currentLineWidth;
-    Settings[105] = currentWidthRatio;
-    Settings[106] = angleIndex(currentTextAngle);
-    Settings[107] = currentLineType;
-    Settings[108] = currentTextHeight;
+    showCurrentAttributes();
     pivotX = placeX;
     pivotY = placeY;
     plusMinusMode = 0;
+}
+
+void CPlandraxDoc::showCurrentAttributes() const {
+    Settings[SetPendingAlignment] = static_cast<int32_t>(currentAlignment) + 1;
+    Settings[SetPendingLineWidth] = currentLineWidth;
+    Settings[SetPendingWidthRatio] = currentWidthRatio;
+    Settings[SetPendingTextAngle] = angleBoxValue(
+        static_cast<int32_t>(std::round(currentTextAngle * 180.0 / std::numbers::pi)));
+    Settings[SetPendingLineType] = currentLineType;
+    Settings[SetPendingTextHeight] = currentTextHeight;
 }
 
 void CPlandraxDoc::markGroupMembers(int32_t g, int32_t value) {

@@ -5,6 +5,7 @@
 #include "model/drag_state.h"
 #include "model/figure.h"
 #include "model/journal_file.h"
+#include "model/selection_summary.h"
 #include "model/settings.h"
 #include "platform/host.h"
 
@@ -114,6 +115,8 @@ public:
     int32_t dimEndDots = 0;
     int32_t dimTextGap = 0;
     int32_t dimTextHeight = 0;
+    // Common attributes of the selection, from the last summariseSelection.
+    SelectionSummary summary;
 
     // ---- Other members ----
     FontFaces fontFaces;
@@ -173,6 +176,8 @@ public:
     int32_t selectionId(int32_t slot);
     void selectById(int32_t id);
     void clearSelection();
+    // The attribute boxes show the current attributes next (nothing is selected).
+    void showCurrentAttributes() const;
     void markGroupMembers(int32_t g, int32_t value);
     void rebuildSlotGroups();
     void groupSelection();

@@ -35,6 +35,12 @@ enum SettingIndex : int {
     SetKeyPointActive = 101,
     SetTextEntryOpen = 102,
     SetPendingBoxFirst = 103, // 103..108: values for the six attribute boxes
+    SetPendingAlignment = 103,
+    SetPendingLineWidth = 104,
+    SetPendingWidthRatio = 105,
+    SetPendingTextAngle = 106,
+    SetPendingLineType = 107,
+    SetPendingTextHeight = 108,
     SetPendingBoxLast = 108,
     SetFrameClosing = 109,
     SetUntitledCounter = 110,

@@ -2,6 +2,8 @@
 // timers, folders, the settings store and the desktop's associated programs.
 #pragma once
 
+#include "platform/dialog_rules.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +42,10 @@ public:
     // File choosers; nothing when the user cancels.
     virtual std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) = 0;
     virtual std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) = 0;
+
+    // Runs one of the program's modal dialogs over its rules and returns its end code
+    // (DialogCancel when the user cancelled).
+    virtual int runDialog(DialogRules& dialog) = 0;
 
     // Milliseconds since some fixed point, as the system tick count.
     virtual uint32_t tickCount() = 0;

@@ -28,6 +28,16 @@ Answer ScriptedHost::message(const std::string& text, MessageIcon icon, MessageB
     return buttons == MessageButtons::YesNoDefaultNo ? Answer::No : Answer::Yes;
 }
 
+int ScriptedHost::runDialog(DialogRules& dialog) {
+    dialogsShown.emplace_back(dialog.dialogName());
+    if (dialogAnswers.empty()) {
+        return DialogCancel;
+    }
+    auto answer = std::move(dialogAnswers.front());
+    dialogAnswers.pop_front();
+    return answer(dialog);
+}
+
 std::optional<std::string> ScriptedHost::chooseOpenFile(const FileDialogOptions& options) {
     fileDialogs.push_back(options);
     return nextChoice(chosenFiles);

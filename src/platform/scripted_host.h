@@ -4,6 +4,7 @@
 #include "platform/host.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -28,6 +29,11 @@ public:
     std::deque<std::string> chosenFiles;
     std::vector<FileDialogOptions> fileDialogs;
 
+    // Answers to the next dialogs, in order: each fills the dialog's fields and returns its
+    // end code. An empty queue cancels. The names of the dialogs shown are recorded.
+    std::deque<std::function<int(DialogRules&)>> dialogAnswers;
+    std::vector<std::string> dialogsShown;
+
     // A manual clock and key state.
     uint32_t ticks = 0;
     bool shiftHeld = false;
@@ -45,6 +51,7 @@ public:
     Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
     std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+    int runDialog(DialogRules& dialog) override;
     uint32_t tickCount() override { return ticks; }
     bool isShiftHeld() override { return shiftHeld; }
     bool isCtrlHeld() override { return ctrlHeld; }

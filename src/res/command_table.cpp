@@ -1,6 +1,8 @@
 // The command table: every command number with its menu label, prompt and toolbar icon.
 #include "res/command_table.h"
 
+#include "platform/find_by_id.h"
+
 #include <algorithm>
 
 namespace plandrax {
@@ -235,9 +237,7 @@ std::span<const CommandInfo> commandTable() {
 }
 
 const CommandInfo* findCommand(int id) {
-    const auto* it = std::find_if(std::begin(Commands), std::end(Commands),
-                                  [id](const CommandInfo& c) { return c.id == id; });
-    return it == std::end(Commands) ? nullptr : it;
+    return findById(Commands, id);
 }
 
 std::string_view promptStatusText(std::string_view prompt) {

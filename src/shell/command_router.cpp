@@ -17,6 +17,13 @@ void CommandRouter::setHandler(int command, Handler handler) {
     handlers_[command] = std::move(handler);
 }
 
+CommandUpdate CommandRouter::update(int command) const {
+    std::optional<CommandUpdate> rule = updateRule_ ? updateRule_(command) : std::nullopt;
+    CommandUpdate state = rule.value_or(CommandUpdate{});
+    state.enabled = state.enabled && hasHandler(command);
+    return state;
+}
+
 void CommandRouter::execute(int command) {
     if (command == CmdRepeat) {
         repeating_ = true;

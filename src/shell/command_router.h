@@ -1,6 +1,7 @@
 // Runs commands by number, with the bookkeeping for repeating the last one.
 #pragma once
 
+#include "edit/command_updates.h"
 #include "platform/host.h"
 
 #include <functional>
@@ -21,6 +22,12 @@ public:
     void setHandler(int command, Handler handler);
     bool hasHandler(int command) const { return handlers_.contains(command); }
 
+    // The update handlers: ticks and enabling of the commands that have a rule.
+    using UpdateRule = std::function<std::optional<CommandUpdate>(int command)>;
+    void setUpdateRule(UpdateRule rule) { updateRule_ = std::move(rule); }
+    // A command is enabled when it has a handler and its rule allows it.
+    CommandUpdate update(int command) const;
+
     // A command chosen by the user (menu, key, button): "コマンド再" runs the last command
     // again; other commands are remembered as the last one (except the attribute boxes, which
     // record the command of their item); saving under a ".dxf" name warns first.
@@ -38,6 +45,7 @@ private:
     Host& host_;
     std::function<std::string()> activePath_;
     std::map<int, Handler> handlers_;
+    UpdateRule updateRule_;
     int lastCommand_ = 0;
     bool repeating_ = false;
 };

@@ -101,6 +101,11 @@ Answer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons
     }
 }
 
+int QtHost::runDialog(DialogRules& dialog) {
+    auto it = dialogs_.find(dialog.dialogName());
+    return it == dialogs_.end() ? DialogCancel : it->second(dialog, parent_);
+}
+
 std::optional<std::string> QtHost::chooseOpenFile(const FileDialogOptions& options) {
     return chosen(QFileDialog::getOpenFileName(parent_, QString(), startPath(options),
                                                qtFileFilter(options.filter)));

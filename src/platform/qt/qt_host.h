@@ -31,7 +31,15 @@ public:
     void setLockedModifiers(Qt::KeyboardModifiers modifiers) { locked_ = modifiers; }
     Qt::KeyboardModifiers lockedModifiers() const { return locked_; }
 
+    // The widget that runs the dialog of `name` over its rules, with the host's window as
+    // parent, and returns the dialog's end code.
+    using DialogRunner = std::function<int(DialogRules&, QWidget* parent)>;
+    void registerDialog(const std::string& name, DialogRunner runner) {
+        dialogs_[name] = std::move(runner);
+    }
+
     Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+    int runDialog(DialogRules& dialog) override;
     std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
     std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
     uint32_t tickCount() override;
@@ -48,6 +56,7 @@ private:
     Qt::KeyboardModifiers locked_;
     std::function<void(int, int)> timerHandler_;
     std::map<std::pair<int, int>, QTimer*> timers_;
+    std::map<std::string, DialogRunner, std::less<>> dialogs_;
 };
 
 // The Qt form "Name (*.x);;All (*.*)" of a filter written "Name (*.x)|*.x|All (*.*)|*.*|".

@@ -1,0 +1,167 @@
+// The fixed attribute commands and the field each attribute stands for.
+#include "edit/attribute_commands.h"
+
+#include "edit/selection_summary.h"
+#include "model/settings.h"
+#include "platform/find_by_id.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace plandrax {
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+bool isTextAttribute(Attribute a) {
+    return a != Attribute::LineWidth && a != Attribute::LineType;
+}
+
+bool appliesTo(const Figure& f, Attribute a) {
+    if (isTextAttribute(a)) {
+        return f.kind == KindText;
+    }
+    return f.kind != KindText && f.kind != KindDimension;
+}
+
+// Where an attribute lives: an integer or a real field of the figure and of the document's
+// current attributes.
+struct AttributeFields {
+    int32_t Figure::*figureInt;
+    double Figure::*figureReal;
+    int32_t CPlandraxDoc::*currentInt;
+    double CPlandraxDoc::*currentReal;
+};
+
+const AttributeFields& fieldsOf(Attribute a) {
+    static const AttributeFields fields[] = {
+        {&Figure::lineWidth, nullptr, &CPlandraxDoc::currentLineWidth, nullptr},
+        {&Figure::lineType, nullptr, &CPlandraxDoc::currentLineType, nullptr},
+        {&Figure::size, nullptr, &CPlandraxDoc::currentTextHeight, nullptr},
+        {&Figure::lineType, nullptr, &CPlandraxDoc::currentWidthRatio, nullptr},
+        {nullptr, &Figure::angle1, nullptr, &CPlandraxDoc::currentTextAngle},
+        {nullptr, &Figure::angle2, nullptr, &CPlandraxDoc::currentAlignment},
+    };
+    return fields[static_cast<size_t>(a)];
+}
+
+template <class T> double get(const T& object, int32_t T::*integer, double T::*real) {
+    return integer ? object.*integer : object.*real;
+}
+
+template <class T> void put(T& object, int32_t T::*integer, double T::*real, double value) {
+    if (integer) {
+        object.*integer = static_cast<int32_t>(value);
+    } else {
+        object.*real = value;
+    }
+}
+
+double fieldOf(const Figure& f, Attribute a) {
+    return get(f, fieldsOf(a).figureInt, fieldsOf(a).figureReal);
+}
+
+void setField(Figure& f, Attribute a, double v) {
+    put(f, fieldsOf(a).figureInt, fieldsOf(a).figureReal, v);
+}
+
+double currentOf(const CPlandraxDoc& doc, Attribute a) {
+    return get(doc, fieldsOf(a).currentInt, fieldsOf(a).currentReal);
+}
+
+void setCurrent(CPlandraxDoc& doc, Attribute a, double v) {
+    put(doc, fieldsOf(a).currentInt, fieldsOf(a).currentReal, v);
+}
+
+using A = Attribute;
+constexpr AttributeChange Solid{A::LineType, 1};
+constexpr AttributeChange Thin{A::LineWidth, 1};
+
+const AttributeCommand Commands[] = {
+    {32797, {A::TextHeight, 18}, {}, SetPendingTextHeight, 18},
+    {32798, {A::TextHeight, 20}, {}, SetPendingTextHeight, 20},
+    {32799, {A::TextHeight, 22}, {}, SetPendingTextHeight, 22},
+    {32800, {A::TextHeight, 25}, {}, SetPendingTextHeight, 25},
+    {32801, {A::TextHeight, 28}, {}, SetPendingTextHeight, 28},
+    {32802, {A::TextHeight, 30}, {}, SetPendingTextHeight, 30},
+    {32803, {A::TextHeight, 32}, {}, SetPendingTextHeight, 32},
+    {32804, {A::TextHeight, 40}, {}, SetPendingTextHeight, 40},
+    {32805, {A::TextHeight, 50}, {}, SetPendingTextHeight, 50},
+    {32806, {A::TextHeight, 100}, {}, SetPendingTextHeight, 100},
+    {32792, {A::LineWidth, 1}, {}},
+    {32793, {A::LineWidth, 3}, Solid, SetPendingLineType, 1},
+    {32794, {A::LineWidth, 5}, Solid, SetPendingLineType, 1},
+    {32795, {A::LineWidth, 10}, Solid, SetPendingLineType, 1},
+    {32918, {A::TextAngle, 0}, {}, SetPendingTextAngle, 1},
+    {32919, {A::TextAngle, Pi / 2}, {}, SetPendingTextAngle, 2},
+    {32920, {A::TextAngle, Pi}, {}, SetPendingTextAngle, 3},
+    {32921, {A::TextAngle, 3 * Pi / 2}, {}, SetPendingTextAngle, 4},
+    {32815, {A::WidthRatio, 5}, {}, SetPendingWidthRatio, 5},
+    {32816, {A::WidthRatio, 6}, {}, SetPendingWidthRatio, 6},
+    {32817, {A::WidthRatio, 7}, {}, SetPendingWidthRatio, 7},
+    {32818, {A::WidthRatio, 8}, {}, SetPendingWidthRatio, 8},
+    {32819, {A::WidthRatio, 9}, {}, SetPendingWidthRatio, 9},
+    {32820, {A::WidthRatio, 10}, {}, SetPendingWidthRatio, 10},
+    {32821, {A::WidthRatio, 12}, {}, SetPendingWidthRatio, 12},
+    {32822, {A::WidthRatio, 15}, {}, SetPendingWidthRatio, 15},
+    {32823, {A::WidthRatio, 20}, {}, SetPendingWidthRatio, 20},
+    {32809, {A::LineType, 1}, {}},
+    {32810, {A::LineType, 2}, Thin, SetPendingLineWidth, 1},
+    {32811, {A::LineType, 3}, Thin, SetPendingLineWidth, 1},
+    {32812, {A::LineType, 4}, Thin, SetPendingLineWidth, 1},
+    {32813, {A::LineType, 5}, Thin, SetPendingLineWidth, 1},
+    {32895, {A::Alignment, 0}, {}, SetPendingAlignment, 1},
+    {32896, {A::Alignment, 1}, {}, SetPendingAlignment, 2},
+    {32897, {A::Alignment, 2}, {}, SetPendingAlignment, 3},
+};
+
+} // namespace
+
+void setAttribute(CPlandraxDoc& doc, Attribute attribute, double value) {
+    if (doc.selectionCount == 0) {
+        setCurrent(doc, attribute, value);
+        return;
+    }
+    for (int32_t i = 0; i < doc.selectionCount; ++i) {
+        Figure& f = doc.selection[size_t(i)];
+        if (appliesTo(f, attribute)) {
+            setField(f, attribute, value);
+        }
+    }
+    summariseSelection(doc);
+}
+
+std::span<const AttributeCommand> attributeCommands() {
+    return Commands;
+}
+
+const AttributeCommand* findAttributeCommand(int id) {
+    return findById(Commands, id);
+}
+
+void runAttributeCommand(CPlandraxDoc& doc, const AttributeCommand& command) {
+    setAttribute(doc, command.change.attribute, command.change.value);
+    if (command.coupled) {
+        setAttribute(doc, command.coupled->attribute, command.coupled->value);
+    }
+    if (doc.selectionCount == 0) {
+        // The boxes follow the current attributes also when the menu set them.
+        doc.showCurrentAttributes();
+    }
+    if (command.displaySlot != 0) {
+        Settings[size_t(command.displaySlot)] = command.displayValue;
+    }
+    doc.updateAllViews();
+}
+
+bool isAttributeTicked(const CPlandraxDoc& doc, const AttributeCommand& command) {
+    const auto [attribute, value] = command.change;
+    if (doc.selectionCount == 0) {
+        return currentOf(doc, attribute) == value;
+    }
+    const auto selected = std::span(doc.selection).first(size_t(doc.selectionCount));
+    return std::all_of(selected.begin(), selected.end(),
+                       [&](const Figure& f) { return fieldOf(f, attribute) == value; });
+}
+
+} // namespace plandrax

@@ -1,0 +1,86 @@
+// The update handlers of the attribute, view and tool commands.
+#include "edit/command_updates.h"
+
+#include "edit/attribute_commands.h"
+#include "interaction/snap_commands.h"
+
+#include <algorithm>
+#include <span>
+
+namespace plandrax {
+namespace {
+
+// Enabled only while something is selected.
+constexpr int NeedSelection[] = {32808, 32926, 32791, 32887, 32888, 32837, 32787, 32786};
+// Enabled while something is selected and no text or dimension is among it.
+constexpr int NeedLineLike[] = {32898, 32967};
+
+std::span<const Figure> selected(const CPlandraxDoc& doc) {
+    return std::span(doc.selection).first(size_t(doc.selectionCount));
+}
+
+bool contains(std::span<const int> ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+CommandUpdate ticked(bool on) {
+    return {.checked = on};
+}
+
+CommandUpdate enabledIf(bool on) {
+    return {.enabled = on, .checked = std::nullopt};
+}
+
+bool allHaveFlag(const CPlandraxDoc& doc, int32_t bit) {
+    const auto figures = selected(doc);
+    return !figures.empty() && std::all_of(figures.begin(), figures.end(),
+                                           [bit](const Figure& f) { return (f.flags & bit) != 0; });
+}
+
+bool noTextOrDimension(const CPlandraxDoc& doc) {
+    const auto figures = selected(doc);
+    return std::none_of(figures.begin(), figures.end(), [](const Figure& f) {
+        return f.kind == KindText || f.kind == KindDimension;
+    });
+}
+
+std::optional<CommandUpdate> viewUpdate(const CPlandraxDoc& doc, int command, int snapStep) {
+    if (const SnapCommand* snapCommand = findSnapCommand(command)) {
+        return ticked(snapCommand->step == snapStep);
+    }
+    switch (command) {
+    case 32838:
+        return ticked(allHaveFlag(doc, 1));
+    case 32839:
+        return ticked(allHaveFlag(doc, 2));
+    case 32950:
+        return ticked(doc.refMode > 0);
+    case 32951:
+        return ticked(doc.refMode >= 0);
+    case 32952:
+        return ticked(doc.gridPitch != 0);
+    default:
+        break;
+    }
+    if (command >= 32994 && command <= 32997) {
+        return ticked(doc.plusMinusMode == command - 32993);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CommandUpdate> updateCommand(const CPlandraxDoc& doc, int command, int snapStep) {
+    if (const AttributeCommand* attribute = findAttributeCommand(command)) {
+        return ticked(isAttributeTicked(doc, *attribute));
+    }
+    if (contains(NeedSelection, command)) {
+        return enabledIf(doc.selectionCount > 0);
+    }
+    if (contains(NeedLineLike, command)) {
+        return enabledIf(doc.selectionCount > 0 && noTextOrDimension(doc));
+    }
+    return viewUpdate(doc, command, snapStep);
+}
+
+} // namespace plandrax

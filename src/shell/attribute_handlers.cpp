@@ -1,0 +1,40 @@
+// The attribute and snap step commands on the router.
+#include "shell/attribute_handlers.h"
+
+#include "edit/attribute_commands.h"
+#include "edit/command_updates.h"
+#include "edit/value_input_commands.h"
+#include "interaction/snap_commands.h"
+#include "model/settings.h"
+
+namespace plandrax {
+
+void registerAttributeHandlers(CommandRouter& router, std::function<CPlandraxDoc*()> active) {
+    for (const AttributeCommand& command : attributeCommands()) {
+        router.setHandler(command.id, [active, &command] {
+            if (CPlandraxDoc* doc = active()) {
+                runAttributeCommand(*doc, command);
+            }
+        });
+    }
+    for (int id : {32807, 32796, 32922, 32824}) {
+        router.setHandler(id, [active, command = findValueInputCommand(id)] {
+            if (CPlandraxDoc* doc = active()) {
+                runValueInputCommand(*doc, *command);
+            }
+        });
+    }
+    for (const SnapCommand& command : snapCommands()) {
+        router.setHandler(command.id, [active, &command] {
+            if (CPlandraxDoc* doc = active()) {
+                runSnapCommand(*doc, command);
+            }
+        });
+    }
+    router.setUpdateRule([active](int command) -> std::optional<CommandUpdate> {
+        const CPlandraxDoc* doc = active();
+        return doc ? updateCommand(*doc, command, Settings[SetSnapStep]) : std::nullopt;
+    });
+}
+
+} // namespace plandrax

@@ -1,0 +1,297 @@
+// The fixed and value-input attribute commands, their ticks and the selection summary.
+#include "edit/attribute_commands.h"
+#include "edit/command_updates.h"
+#include "edit/selection_summary.h"
+#include "edit/value_input_commands.h"
+#include "interaction/ninput.h"
+#include "tests/support/document_fixture.h"
+
+#include <numbers>
+
+namespace plandrax {
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+class AttributeCommandTest : public DocumentTest {
+protected:
+    static Figure text(int32_t height, double angle = 0) {
+        Figure f;
+        f.kind = KindText;
+        f.x1 = 100;
+        f.y1 = 100;
+        f.size = height;
+        f.lineType = 8;
+        f.angle1 = angle;
+        f.pattern = 1;
+        f.flags = 0;
+        f.text = "A";
+        return f;
+    }
+
+    void selectFigures(std::initializer_list<Figure> figures) {
+        doc->selectionCount = 0;
+        for (const Figure& f : figures) {
+            doc->selection[size_t(doc->selectionCount++)] = f;
+        }
+    }
+
+    void run(int id) { runAttributeCommand(*doc, *findAttributeCommand(id)); }
+
+    // Answers the next one-value dialog with `typed` and OK.
+    void answerValue(const std::string& typed) {
+        host.dialogAnswers.push_back([typed](DialogRules& rules) {
+            static_cast<Ninput&>(rules).value = typed;
+            return DialogOk;
+        });
+    }
+
+    void runValue(int id, const std::string& typed) {
+        answerValue(typed);
+        runValueInputCommand(*doc, *findValueInputCommand(id));
+    }
+
+    Figure& selected(int i) { return doc->selection[size_t(i)]; }
+};
+
+TEST_F(AttributeCommandTest, WidthAndTypeAreCoupledWithNothingSelected) {
+    run(32794); // 0.5mm
+    EXPECT_EQ(doc->currentLineWidth, 5);
+    EXPECT_EQ(doc->currentLineType, 1);
+    run(32810); // dashed
+    EXPECT_EQ(doc->currentLineType, 2);
+    EXPECT_EQ(doc->currentLineWidth, 1);
+    run(32792); // 0.1mm leaves the type
+    EXPECT_EQ(doc->currentLineType, 2);
+    run(32809); // solid leaves the width
+    EXPECT_EQ(doc->currentLineWidth, 1);
+    EXPECT_EQ(doc->currentLineType, 1);
+}
+
+TEST_F(AttributeCommandTest, TextHeightChangesOnlyTextsAndItsTickStaysOff) {
+    selectFigures({text(32), line(0, 0, 100, 0)});
+    run(32800); // 2.5mm
+    EXPECT_EQ(selected(0).size, 25);
+    EXPECT_EQ(selected(1).size, 10);
+    EXPECT_EQ(Settings[SetPendingTextHeight], 25);
+    EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
+    doc->clearSelection();
+    EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
+    run(32800);
+    EXPECT_TRUE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
+}
+
+TEST_F(AttributeCommandTest, EveryFixedCommandSetsItsFieldOnTheSelection) {
+    const struct {
+        int id;
+        int32_t Figure::*field;
+        int32_t value;
+        int slot;
+        int32_t shown;
+    } cases[] = {
+        {32797, &Figure::size, 18, SetPendingTextHeight, 18},
+        {32806, &Figure::size, 100, SetPendingTextHeight, 100},
+        {32815, &Figure::lineType, 5, SetPendingWidthRatio, 5},
+        {32823, &Figure::lineType, 20, SetPendingWidthRatio, 20},
+    };
+    for (const auto& c : cases) {
+        selectFigures({text(32)});
+        run(c.id);
+        EXPECT_EQ(selected(0).*c.field, c.value) << c.id;
+        EXPECT_EQ(Settings[size_t(c.slot)], c.shown) << c.id;
+    }
+    const struct {
+        int id;
+        double angle1, angle2;
+        int32_t angleShown, alignmentShown;
+    } texts[] = {
+        {32919, Pi / 2, 0, 2, 1}, {32920, Pi, 0, 3, 1}, {32921, 3 * Pi / 2, 0, 4, 1},
+        {32896, 0, 1, 1, 2},      {32897, 0, 2, 1, 3},
+    };
+    for (const auto& c : texts) {
+        selectFigures({text(32)});
+        run(c.id);
+        EXPECT_DOUBLE_EQ(selected(0).angle1, c.angle1) << c.id;
+        EXPECT_DOUBLE_EQ(selected(0).angle2, c.angle2) << c.id;
+        EXPECT_EQ(Settings[SetPendingTextAngle], c.angleShown) << c.id;
+        EXPECT_EQ(Settings[SetPendingAlignment], c.alignmentShown) << c.id;
+    }
+}
+
+TEST_F(AttributeCommandTest, LineCommandsLeaveTextsAndDimensionsAlone) {
+    Figure dim = line(0, 0, 100, 0);
+    dim.kind = KindDimension;
+    dim.lineWidth = 1;
+    selectFigures({line(0, 0, 100, 0), text(32), dim, box(0, 0, 50)});
+    run(32811); // dotted: type 3, width 1
+    EXPECT_EQ(selected(0).lineType, 3);
+    EXPECT_EQ(selected(0).lineWidth, 1);
+    EXPECT_EQ(selected(1).lineType, 8); // the text's width ratio
+    EXPECT_EQ(selected(2).lineType, 1);
+    EXPECT_EQ(selected(3).lineType, 3);
+    EXPECT_EQ(Settings[SetPendingLineWidth], 1);
+    EXPECT_EQ(Settings[SetPendingLineType], 3);
+}
+
+TEST_F(AttributeCommandTest, TypedValuesAreClamped) {
+    const struct {
+        int id;
+        const char* typed;
+        Attribute attribute;
+        double value;
+    } cases[] = {
+        {32796, "0.3", Attribute::LineWidth, 3},    {32796, "0.04", Attribute::LineWidth, 1},
+        {32796, "25", Attribute::LineWidth, 99},    {32796, "1.25", Attribute::LineWidth, 13},
+        {32807, "3.5", Attribute::TextHeight, 35},  {32807, "0.1", Attribute::TextHeight, 5},
+        {32807, "120", Attribute::TextHeight, 990}, {32824, "0.05", Attribute::WidthRatio, 1},
+        {32824, "1.25", Attribute::WidthRatio, 13}, {32824, "150", Attribute::WidthRatio, 990},
+        {32922, "-90", Attribute::TextAngle, 270},  {32922, "360/8", Attribute::TextAngle, 45},
+        {32922, "400", Attribute::TextAngle, 360},  {32922, "-400", Attribute::TextAngle, 0},
+    };
+    for (const auto& c : cases) {
+        const auto command = readTypedValue(*findValueInputCommand(c.id), c.typed);
+        ASSERT_TRUE(command) << c.typed;
+        EXPECT_EQ(command->change.attribute, c.attribute);
+        const double expected = c.attribute == Attribute::TextAngle ? c.value * Pi / 180 : c.value;
+        EXPECT_NEAR(command->change.value, expected, 1e-12) << c.id << " " << c.typed;
+    }
+}
+
+TEST_F(AttributeCommandTest, TypedWidthIsSolidOnTheSelectedLines) {
+    Figure dashed = line(0, 0, 100, 0);
+    dashed.lineType = 2;
+    dashed.lineWidth = 1;
+    selectFigures({dashed, text(32)});
+    runValue(32796, "0.3");
+    EXPECT_EQ(selected(0).lineWidth, 3);
+    EXPECT_EQ(selected(0).lineType, 1);
+    EXPECT_EQ(selected(1).lineWidth, 1);
+    doc->clearSelection();
+    runValue(32796, "0.3");
+    EXPECT_EQ(doc->currentLineWidth, 3);
+    EXPECT_EQ(doc->currentLineType, 1);
+}
+
+TEST_F(AttributeCommandTest, TheDialogShowsTheCommandsTextAndPrompt) {
+    std::string shownValue, shownPrompt;
+    bool realSizeEnabled = true;
+    host.dialogAnswers.push_back([&](DialogRules& rules) {
+        auto& dialog = static_cast<Ninput&>(rules);
+        shownValue = dialog.value;
+        shownPrompt = dialog.prompt;
+        realSizeEnabled = dialog.realSizeEnabled;
+        return DialogCancel;
+    });
+    const double before = doc->currentTextAngle;
+    runValueInputCommand(*doc, *findValueInputCommand(32922));
+    EXPECT_EQ(host.dialogsShown, std::vector<std::string>{"Ninput"});
+    EXPECT_EQ(shownValue, "45");
+    EXPECT_EQ(
+        shownPrompt,
+        "任意の文字の角度(時計回りと反対)を入力してください。-360～360\n計算式でも可　例:360/5");
+    EXPECT_FALSE(realSizeEnabled);
+    EXPECT_EQ(doc->currentTextAngle, before);
+}
+
+TEST_F(AttributeCommandTest, TypedAngleSetsAnyAngleDisplay) {
+    selectFigures({text(32)});
+    runValue(32922, "-90");
+    EXPECT_NEAR(selected(0).angle1, 3 * Pi / 2, 1e-12);
+    EXPECT_EQ(Settings[SetPendingTextAngle], 5);
+}
+
+TEST_F(AttributeCommandTest, TextWithoutNumberIsToldAndAskedAgainWithIt) {
+    answerValue("abc");
+    std::string second;
+    host.dialogAnswers.push_back([&](DialogRules& rules) {
+        auto& dialog = static_cast<Ninput&>(rules);
+        second = dialog.value;
+        dialog.value = "5";
+        return DialogOk;
+    });
+    runValueInputCommand(*doc, *findValueInputCommand(32807));
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{NotANumberMessage});
+    EXPECT_EQ(second, "abc");
+    EXPECT_EQ(doc->currentTextHeight, 50);
+}
+
+TEST_F(AttributeCommandTest, CancelChangesNothing) {
+    const int32_t width = doc->currentLineWidth;
+    runValueInputCommand(*doc, *findValueInputCommand(32796)); // no answer queued: cancel
+    EXPECT_EQ(doc->currentLineWidth, width);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AttributeCommandTest, SummaryOfMixedAnglesAndOfTwoLines) {
+    selectFigures({text(32, Pi / 2), text(32, 0)});
+    summariseSelection(*doc);
+    EXPECT_EQ(doc->summary.angle, SummaryMixedAngle);
+    EXPECT_EQ(Settings[SetPendingTextAngle], -1);
+    EXPECT_EQ(doc->summary.textHeight, 32);
+    EXPECT_EQ(doc->summary.lineWidth, -1);
+
+    selectFigures({line(0, 0, 10, 0), line(0, 10, 10, 10)});
+    summariseSelection(*doc);
+    EXPECT_EQ(doc->summary.lineWidth, 3);
+    EXPECT_EQ(Settings[SetPendingLineWidth], 3);
+    EXPECT_EQ(doc->summary.textHeight, -1);
+    EXPECT_EQ(doc->summary.alignment, -1);
+    EXPECT_EQ(doc->summary.angle, SummaryNoAngle);
+    EXPECT_EQ(doc->summary.font, 0);
+    EXPECT_EQ(doc->summary.spacing, SummaryNoSpacing);
+    EXPECT_EQ(Settings[SetPendingAlignment], 0);
+}
+
+TEST_F(AttributeCommandTest, SummarySentinelsForMixedTexts) {
+    Figure a = text(20);
+    Figure b = text(30, Pi);
+    b.angle2 = 2;
+    b.pattern = 2;
+    b.flags = 10;
+    b.lineType = 12;
+    Figure dim = line(0, 0, 1, 0);
+    dim.kind = KindDimension;
+    selectFigures({a, dim, b});
+    summariseSelection(*doc);
+    EXPECT_EQ(doc->summary.alignment, SummaryMixedAlignment);
+    EXPECT_EQ(doc->summary.font, SummaryMixedFont);
+    EXPECT_EQ(doc->summary.spacing, -1);
+    EXPECT_EQ(doc->summary.textHeight, -1);
+    EXPECT_EQ(doc->summary.widthRatio, -1);
+    EXPECT_EQ(doc->summary.lineWidth, -1);
+    EXPECT_EQ(doc->summary.lineType, -1);
+    EXPECT_EQ(Settings[SetPendingAlignment], 100);
+
+    selectFigures({b});
+    summariseSelection(*doc);
+    EXPECT_EQ(doc->summary.angle, 180);
+    EXPECT_EQ(Settings[SetPendingTextAngle], 3);
+    EXPECT_EQ(Settings[SetPendingAlignment], 3);
+    EXPECT_EQ(doc->summary.font, 2);
+    EXPECT_EQ(doc->summary.spacing, 10);
+    EXPECT_EQ(Settings[SetPendingWidthRatio], 12);
+}
+
+TEST_F(AttributeCommandTest, UpdateHandlersTickAndEnable) {
+    EXPECT_FALSE(updateCommand(*doc, 32791, 20)->enabled);
+    EXPECT_TRUE(updateCommand(*doc, 32783, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, 32784, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, 32838, 20)->checked.value());
+    Figure arrowed = line(0, 0, 10, 0);
+    arrowed.flags = 1;
+    selectFigures({arrowed, text(32)});
+    EXPECT_TRUE(updateCommand(*doc, 32791, 20)->enabled);
+    EXPECT_FALSE(updateCommand(*doc, 32898, 20)->enabled); // a text is selected
+    EXPECT_FALSE(updateCommand(*doc, 32838, 20)->checked.value());
+    selectFigures({arrowed});
+    EXPECT_TRUE(updateCommand(*doc, 32898, 20)->enabled);
+    EXPECT_TRUE(updateCommand(*doc, 32838, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, 32839, 20)->checked.value());
+    doc->plusMinusMode = 3;
+    EXPECT_TRUE(updateCommand(*doc, 32996, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, 32994, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, 57600, 20));
+}
+
+} // namespace
+} // namespace plandrax
