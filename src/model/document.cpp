@@ -4,6 +4,7 @@
 #include "model/figure_codec.h"
 #include "platform/user_folders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -29,6 +30,35 @@ bool isSlot(int32_t value) {
 int32_t memberGroup(int32_t value) {
     const int32_t g = value - GroupIdBase;
     return value > GroupIdBase && g < GroupTableSize ? g : 0;
+}
+
+// Calls `slotMember` for every slot member of group g and of the groups nested in it, in list
+// order, entering each group once: nested groups that share members would otherwise be walked
+// once per path, which grows exponentially with the nesting. Nested groups are always older; a
+// member naming a newer group is damage and is skipped. With `liveOnly` a dissolved group is
+// not entered.
+template <class SlotMember>
+void walkGroup(const CPlandraxDoc& doc, int32_t g, bool liveOnly, std::vector<bool>& entered,
+               SlotMember& slotMember) {
+    if (g <= 0 || g >= GroupTableSize || entered[g] || (liveOnly && doc.groupState[g] < 0)) {
+        return;
+    }
+    entered[g] = true;
+    for (int32_t n : memberValues(doc.groupMembers[g])) {
+        if (const int32_t h = memberGroup(n); h > 0) {
+            if (h < g) {
+                walkGroup(doc, h, liveOnly, entered, slotMember);
+            }
+        } else {
+            slotMember(n);
+        }
+    }
+}
+
+template <class SlotMember>
+void walkGroup(const CPlandraxDoc& doc, int32_t g, bool liveOnly, SlotMember slotMember) {
+    std::vector<bool> entered(GroupTableSize, false);
+    walkGroup(doc, g, liveOnly, entered, slotMember);
 }
 
 } // namespace
@@ -141,12 +171,9 @@ int32_t CPlandraxDoc::selectionId(int32_t slot) {
 
 void CPlandraxDoc::selectById(int32_t id) {
     if (const int32_t g = memberGroup(id); g > 0) {
-        for (int32_t n : memberValues(groupMembers[g])) {
-            // Nested groups are always older; a member naming a newer group is damage.
-            if (memberGroup(n) < g) {
-                selectById(n);
-            }
-        }
+        // A slot listed again, directly or through a shared nested group, changes nothing: it
+        // is selected already, or (with Shift) was just removed and Shift never adds.
+        walkGroup(*this, g, false, [this](int32_t n) { selectById(n); });
         return;
     }
     const bool shift = host.isShiftHeld();
@@ -206,29 +233,38 @@ void CPlandraxDoc::showCurrentAttributes() const {
 }
 
 void CPlandraxDoc::markGroupMembers(int32_t g, int32_t value) {
-    if (g <= 0 || g >= GroupTableSize || groupState[g] < 0) {
-        return;
-    }
-    for (int32_t n : memberValues(groupMembers[g])) {
-        if (const int32_t h = memberGroup(n); h > 0) {
-            if (h < g) {
-                markGroupMembers(h, value);
-            }
-        } else if (n < figureCount && slotGroup[n] >= 0) {
-            // A deleted member stays deleted: only live figures take the group.
+    walkGroup(*this, g, true, [this, value](int32_t n) {
+        // A deleted member stays deleted: only live figures take the group.
+        if (n >= 0 && n < figureCount && slotGroup[n] >= 0) {
             slotGroup[n] = value;
         }
-    }
+    });
 }
 
+// Gives each live slot the newest live group that reaches it through live groups, as marking
+// every group in increasing order would, but in one pass over the member lists: the groups are
+// taken newest first, and each hands its outermost group on to its members, which are older.
 void CPlandraxDoc::rebuildSlotGroups() {
+    std::vector<int32_t> outermost(GroupTableSize, 0);
     for (int32_t s = 0; s < figureCount; ++s) {
         if (slotGroup[s] > 0) {
             slotGroup[s] = 0;
         }
     }
-    for (int32_t g = 1; g < groupCount; ++g) {
-        markGroupMembers(g, g);
+    for (int32_t g = std::min(groupCount, GroupTableSize) - 1; g > 0; --g) {
+        if (groupState[g] < 0) {
+            continue;
+        }
+        const int32_t owner = outermost[g] > 0 ? outermost[g] : g;
+        for (int32_t n : memberValues(groupMembers[g])) {
+            if (const int32_t h = memberGroup(n); h > 0) {
+                if (h < g) {
+                    outermost[h] = std::max(outermost[h], owner);
+                }
+            } else if (n >= 0 && n < figureCount && slotGroup[n] >= 0) {
+                slotGroup[n] = std::max(slotGroup[n], owner);
+            }
+        }
     }
 }
 

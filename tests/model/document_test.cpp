@@ -294,6 +294,38 @@ TEST_F(DocumentTest, DamagedMemberListsNeverLeaveTheTables) {
     EXPECT_EQ(doc->selectionId(1), GroupIdBase + 1);
 }
 
+// Each group lists the one before it twice: walking every path would take 2^60 steps, while
+// each group is entered once. The newest live group marks the slots; a dissolved group passes
+// nothing on, and a dissolved group inside a live one still hands its members to a selection.
+TEST_F(DocumentTest, NestedGroupsSharingMembersResolveInOnePass) {
+    placeLines(3);
+    const int32_t top = 60;
+    doc->groupMembers[1] = bytes({1, 1, 1, 2}); // slots 0 and 1
+    for (int32_t g = 2; g <= top; ++g) {
+        doc->groupMembers[g].clear();
+        appendMember(doc->groupMembers[g], GroupIdBase + g - 1);
+        appendMember(doc->groupMembers[g], GroupIdBase + g - 1);
+        doc->groupState[g] = 0;
+    }
+    appendMember(doc->groupMembers[top - 1], 2);
+    doc->groupState[1] = 0;
+    doc->groupState[top - 1] = -1;
+    doc->groupCount = top + 1;
+    doc->rebuildSlotGroups();
+    EXPECT_EQ((std::array{doc->slotGroup[0], doc->slotGroup[1], doc->slotGroup[2]}),
+              (std::array{top - 2, top - 2, 0}));
+    doc->selectById(GroupIdBase + top - 2);
+    EXPECT_EQ(doc->selectionCount, 2);
+    doc->clearSelection();
+    doc->selectById(GroupIdBase + top);
+    EXPECT_EQ(doc->selectionCount, 3);
+    doc->markGroupMembers(top, 7); // stops at the dissolved group inside
+    EXPECT_EQ((std::array{doc->slotGroup[0], doc->slotGroup[1], doc->slotGroup[2]}),
+              (std::array{top - 2, top - 2, 0}));
+    doc->markGroupMembers(top - 2, 7);
+    EXPECT_EQ((std::array{doc->slotGroup[0], doc->slotGroup[1]}), (std::array{7, 7}));
+}
+
 TEST_F(DocumentTest, CloseAsksOnlyForAModifiedDrawing) {
     doc->askSaveBeforeClose();
     EXPECT_TRUE(host.messages.empty());
