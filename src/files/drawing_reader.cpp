@@ -188,8 +188,10 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
 // them, false when the file is cut before it.
 bool skipToEof(FileReader& in) {
     while (auto codeLine = in.line()) {
+        // The code first: the next line may reuse the buffer of a line that held CRs.
+        const bool entityStart = leadingInteger(*codeLine) == 0;
         const auto value = in.line();
-        if (value && leadingInteger(*codeLine) == 0 && *value == "EOF") {
+        if (value && entityStart && *value == "EOF") {
             return true;
         }
     }

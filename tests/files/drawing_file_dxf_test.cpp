@@ -93,10 +93,17 @@ TEST_F(DrawingFileDxfTest, AMissingEndsecEndsTheEntitiesAtTheNextSection) {
                              "  0\nCIRCLE\n 10\n5\n 20\n5\n 40\n2\n"
                              "  0\nSECTION\n  2\nOBJECTS\n  0\nLINE\n 10\n1\n  0\nLINE\n"
                              " 10\n2\n  0\nENDSEC\n  0\nEOF\n";
-    const auto r = read(file);
-    EXPECT_EQ(doc->figureCount, 1);
-    EXPECT_FALSE(r.damaged);
-    EXPECT_TRUE(host.messages.empty());
+    std::string crlf;
+    for (char c : file) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    for (const std::string& bytes : {file, crlf}) {
+        doc = std::make_unique<CPlandraxDoc>(host);
+        const auto r = read(bytes);
+        EXPECT_EQ(doc->figureCount, 1);
+        EXPECT_FALSE(r.damaged);
+        EXPECT_TRUE(host.messages.empty());
+    }
 }
 
 // A DXF file cut anywhere before its EOF line opens with the damage notice, whether its header
