@@ -53,7 +53,9 @@ CPlandraxApp::~CPlandraxApp() {
 bool CPlandraxApp::initInstance(const QStringList& args) {
     readFolderPaths(host_, desktopFolder(), homeFolder());
     setDefaults();
-    readSettingsFile("Plandrax.ini");
+    if (const auto refused = readSettingsFile("Plandrax.ini")) {
+        host_.tell(*refused, MessageIcon::Warning);
+    }
     recoverBackups(host_, savePath);
     // The drawings' face "ＭＳ ゴシック" does not exist here; a Japanese face of the same
     // design stands in.

@@ -2,10 +2,12 @@
 #include "model/settings.h"
 
 #include "platform/cp932.h"
+#include "platform/regular_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +41,46 @@ std::optional<int32_t> leadingInt(std::string_view text, int base = 10) {
     return value;
 }
 
+// A settings file is a few kilobytes; anything much larger is no settings file.
+constexpr size_t MaxSettingsFileBytes = size_t(1) << 20;
+
+// The range in which each used start-up setting means something: a value beyond it would
+// overflow where it is used (a grid pitch of 2^31 - 1 multiplied by five, say).
+struct SettingRange {
+    int index;
+    int32_t min;
+    int32_t max;
+};
+constexpr SettingRange SettingRanges[] = {
+    {SetGridPitch, 0, 5940},
+    {SetLineType, 1, 5},
+    {SetNewFigureSize, 1, 5940},
+    {SetNewRadius, 1, 5940},
+    {SetLineWidth, 1, 99},
+    {SetFont, 1, FontCount},
+    {SetTextHeight, 5, 990},
+    {SetWidthRatio, 10, 9900},
+    {SetTextAngle, -360, 360},
+    {SetSpacing, 0, 1000},
+    {SetAlignment, 0, 2},
+    {SetArcStart, -360, 360},
+    {SetArcEnd, -360, 360},
+    {SetDimEndDots, 0, 1},
+    {SetDimTextGap, -5940, 5940},
+    {SetDimTextHeight, 5, 990},
+    {SetSelectionColour, 0, 0xFFFFFF},
+    {SetTinyThreshold, 0, 5940},
+};
+
+int32_t clampSetting(int index, int32_t value) {
+    for (const SettingRange& r : SettingRanges) {
+        if (r.index == index) {
+            return std::clamp(value, r.min, r.max);
+        }
+    }
+    return value;
+}
+
 // "NN VALUE": a start-up setting; "26 RRGGBB" gives the selection colour in hexadecimal.
 void readNumberLine(std::string_view line) {
     auto index = leadingInt(line);
@@ -49,7 +91,7 @@ void readNumberLine(std::string_view line) {
     auto value =
         *index == SetSelectionColour ? leadingInt(field.substr(0, 6), 16) : leadingInt(field);
     if (value) {
-        Settings[*index] = *value;
+        Settings[*index] = clampSetting(*index, *value);
     }
 }
 
@@ -125,13 +167,20 @@ void readSettingsText(std::string_view text) {
     }
 }
 
-void readSettingsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return;
+std::optional<std::string> readSettingsFile(const std::string& path) {
+    FileReadFailure failure;
+    const auto text = readRegularFile(path, MaxSettingsFileBytes, failure);
+    if (text) {
+        readSettingsText(*text);
+        return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    readSettingsText(text);
+    if (failure.error == ENOENT) {
+        return std::nullopt;
+    }
+    const std::string reason = failure.tooLarge          ? "1MB を超えています"
+                               : failure.error == EINVAL ? "普通のファイルではありません"
+                                                         : std::strerror(failure.error);
+    return "設定ファイル " + path + " を読み込めません（" + reason + "）。\n既定の設定で始めます。";
 }
 
 } // namespace plandrax

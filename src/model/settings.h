@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace plandrax {
 
@@ -64,11 +66,14 @@ inline constexpr const char* DefaultFontFace =
 // Built-in defaults of the start-up settings, font 1 and the handle counter.
 void setDefaults();
 
-// Reads the settings file (CP932 text, LF or CR LF line ends) over the defaults. A file that
-// cannot be opened leaves everything as it was; malformed lines are ignored.
-void readSettingsFile(const std::string& path);
+// Reads the settings file (CP932 text, LF or CR LF line ends) over the defaults. Only a regular
+// file of at most a megabyte is read: anything else (a folder, a named pipe, a device, a link to
+// one) leaves everything as it was, and so does a missing file. Returns the message to tell
+// once when a file of that name exists but was not read. Malformed lines are ignored.
+std::optional<std::string> readSettingsFile(const std::string& path);
 
-// The same reading from the file's bytes.
+// The same reading from the file's bytes; the values of the used settings are clamped to the
+// ranges in which they mean something.
 void readSettingsText(std::string_view text);
 
 } // namespace plandrax

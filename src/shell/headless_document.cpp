@@ -25,7 +25,9 @@ std::optional<std::string> missingFolder(const std::string& path) {
 
 std::unique_ptr<HeadlessDocument> openHeadless(const std::string& path, std::ostream& err) {
     setDefaults();
-    readSettingsFile("Plandrax.ini");
+    if (const auto refused = readSettingsFile("Plandrax.ini")) {
+        err << "plandrax: " << *refused << "\n";
+    }
     auto opened = std::make_unique<HeadlessDocument>();
     opened->doc = std::make_unique<CPlandraxDoc>(opened->host);
     opened->result = openDocument(*opened->doc, path);

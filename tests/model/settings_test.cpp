@@ -2,8 +2,10 @@
 #include "model/settings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace plandrax {
 namespace {
@@ -85,11 +87,68 @@ TEST_F(SettingsTest, JunkIsIgnored) {
 TEST_F(SettingsTest, FileOnDiskAndMissingFile) {
     const std::string path = ::testing::TempDir() + "Plandrax.ini";
     std::ofstream(path, std::ios::binary) << "13 250\r\n";
-    readSettingsFile(path);
+    EXPECT_EQ(readSettingsFile(path), std::nullopt);
     EXPECT_EQ(Settings[SetNewRadius], 250);
     std::remove(path.c_str());
-    readSettingsFile(path);
+    EXPECT_EQ(readSettingsFile(path), std::nullopt);
     EXPECT_EQ(Settings[SetNewRadius], 250);
+}
+
+// Values beyond what a setting can mean are held at the nearest end of its range, so that no
+// product of them can overflow where they are used.
+TEST_F(SettingsTest, ValuesAreClampedToTheirRanges) {
+    const struct {
+        const char* line;
+        int index;
+        int32_t value;
+    } cases[] = {
+        {"04 2147483647", SetGridPitch, 5940},
+        {"04 -5", SetGridPitch, 0},
+        {"20 2147483647", SetAlignment, 2},
+        {"20 -2147483648", SetAlignment, 0},
+        {"11 9", SetLineType, 5},
+        {"12 -1", SetNewFigureSize, 1},
+        {"14 100000", SetLineWidth, 99},
+        {"15 21", SetFont, 20},
+        {"16 0", SetTextHeight, 5},
+        {"17 1", SetWidthRatio, 10},
+        {"18 7200", SetTextAngle, 360},
+        {"19 2147483647", SetSpacing, 1000},
+        {"21 -1000", SetArcStart, -360},
+        {"25 99999", SetDimTextHeight, 990},
+        {"26 -FFFFF", SetSelectionColour, 0},
+        {"27 2147483647", SetTinyThreshold, 5940},
+        {"12 150", SetNewFigureSize, 150},
+        {"40 2147483647", 40, 2147483647},
+    };
+    for (const auto& c : cases) {
+        setDefaults();
+        readSettingsText(c.line);
+        EXPECT_EQ(Settings[c.index], c.value) << c.line;
+    }
+}
+
+// Only a regular file of sane size is read: a folder, a named pipe, a device or a link to one
+// would abort, block or exhaust memory. The defaults stay and the caller is told once.
+TEST_F(SettingsTest, OnlyARegularFileOfSaneSizeIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "settings-odd";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.ini");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.ini");
+    std::ofstream(dir / "huge.ini", std::ios::binary) << "13 250\n" << std::string(1 << 20, ' ');
+    for (const char* name : {"folder.ini", "fifo.ini", "zero.ini", "huge.ini"}) {
+        setDefaults();
+        const auto told = readSettingsFile((dir / name).string());
+        ASSERT_TRUE(told.has_value()) << name;
+        EXPECT_TRUE(
+            told->starts_with("設定ファイル " + (dir / name).string() + " を読み込めません"))
+            << *told;
+        EXPECT_TRUE(told->ends_with("既定の設定で始めます。")) << *told;
+        EXPECT_EQ(Settings[SetNewRadius], 100) << name;
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace
