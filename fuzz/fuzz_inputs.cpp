@@ -1,12 +1,15 @@
 // The work of each fuzz target on one input.
 #include "fuzz/fuzz_inputs.h"
 
+#include "display/plandrax_view.h"
 #include "files/drawing_file.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
+#include "platform/recording_surface.h"
 #include "platform/scripted_host.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -127,6 +130,23 @@ void fuzzDecodeFigure(const uint8_t* data, size_t size) {
         check(next.size() < FigureTextLimit && (round == 0 || next == stored));
         stored = std::move(next);
     }
+}
+
+void fuzzPaintFigures(const uint8_t* data, size_t size) {
+    static ScriptedHost host;
+    setDefaults();
+    auto doc = std::make_unique<CPlandraxDoc>(host);
+    readDrawing(*doc, bytes(data, size), "fuzz.plc");
+    doc->viewReady = 1;
+    for (int32_t s = 0; s < std::min(doc->figureCount, 3); ++s) {
+        doc->selectById(doc->selectionId(s));
+    }
+    constexpr int32_t Zooms[] = {100, 1, 2000};
+    doc->zoom = Zooms[size % 3];
+    CPlandraxView view(*doc, host);
+    RecordingSurface surface(1000, 700, size % 4 == 3);
+    view.OnDraw(surface);
+    host.messages.clear();
 }
 
 void fuzzReadSettings(const uint8_t* data, size_t size) {

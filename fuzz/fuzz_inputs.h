@@ -23,4 +23,9 @@ void fuzzReadSettings(const uint8_t* data, size_t size);
 // figure text must stay below the FigureText limit.
 void fuzzReadDxf(const uint8_t* data, size_t size);
 
+// Reads the bytes as a drawing file, selects its first figures and paints the whole view onto a
+// recording surface, tracing the coverage map beside it; the size of the input chooses the zoom
+// and between screen and printer.
+void fuzzPaintFigures(const uint8_t* data, size_t size);
+
 } // namespace plandrax

@@ -41,5 +41,9 @@ TEST(FuzzRegression, ReadDxf) {
     replay("fuzz_read_dxf", fuzzReadDxf);
 }
 
+TEST(FuzzRegression, PaintFigures) {
+    replay("fuzz_paint_figures", fuzzPaintFigures);
+}
+
 } // namespace
 } // namespace plandrax
