@@ -22,3 +22,5 @@ foreach(mime_icon application-x-plandrax-drawing application-x-plandrax-part)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
             RENAME ${mime_icon}.svg)
 endforeach()
+# Building the program stages its help documents too, as `scripts/run` builds only the program.
+add_dependencies(plandrax plandrax_help)

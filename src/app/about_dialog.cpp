@@ -37,7 +37,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addWidget(disclaimer);
     layout->addWidget(buttons);
-    setFixedWidth(360);
+    // The wrapped text takes the height its width needs; a fixed dialog width alone let the
+    // layout cut its last lines.
+    disclaimer->setMinimumWidth(360);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace plandrax

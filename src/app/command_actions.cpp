@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
 #include <QKeySequence>
+#include <QPixmap>
 
 namespace plandrax {
 
@@ -36,7 +38,7 @@ QAction* CommandActions::makeAction(int command) {
     const std::string_view tip = promptTooltip(info.prompt);
     a->setToolTip(tip.empty() ? qtText(promptStatusText(info.prompt)) : qtText(tip));
     if (!info.icon.empty()) {
-        a->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(qtText(info.icon))));
+        a->setIcon(commandIcon(QStringLiteral(":/icons/%1.svg").arg(qtText(info.icon))));
     }
     // Keys reach the commands wherever the focus is inside the main window.
     a->setShortcutContext(Qt::ApplicationShortcut);
@@ -58,6 +60,29 @@ void CommandActions::refreshEnabled() {
             a->setChecked(*state.checked);
         }
     }
+}
+
+QIcon commandIcon(const QString& file) {
+    const QIcon drawn(file);
+    QIcon icon;
+    for (const QSize size : {QSize(16, 15), QSize(32, 30)}) {
+        const QPixmap normal = drawn.pixmap(size);
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(fadedPixmap(normal), QIcon::Disabled);
+    }
+    return icon;
+}
+
+QPixmap fadedPixmap(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 170 + qGray(line[x]) * 85 / 255;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 4);
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 } // namespace plandrax

@@ -6,6 +6,9 @@
 #include <QObject>
 
 class QAction;
+class QIcon;
+class QPixmap;
+class QString;
 
 namespace plandrax {
 
@@ -30,5 +33,11 @@ private:
     CommandRouter& router_;
     std::map<int, QAction*> actions_;
 };
+
+// The icon of a command from its drawing file. The toolkit's disabled look leaves the thin
+// dark lines of these icons nearly as dark as enabled ones, so a disabled icon is their faded
+// grey.
+QIcon commandIcon(const QString& file);
+QPixmap fadedPixmap(const QPixmap& pixmap);
 
 } // namespace plandrax

@@ -19,9 +19,9 @@ int main(int argc, char* argv[]) {
     plandrax::QtHost host;
     plandrax::CPlandraxApp plandrax(host);
     // Only the windows' form is left: the drawings named on the command line.
+    const auto line = std::get<plandrax::CommandLine>(plandrax::parseCommandLine(args));
     QStringList files;
-    for (const std::string& file :
-         std::get<plandrax::CommandLine>(plandrax::parseCommandLine(args)).operands) {
+    for (const std::string& file : line.operands) {
         files << QString::fromStdString(file);
     }
     if (!plandrax.initInstance(files)) {

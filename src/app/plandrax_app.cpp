@@ -4,6 +4,7 @@
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
 #include "app/command_actions.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "display/qt/text_font_resolver.h"
 #include "interaction/guide_window.h"
@@ -26,6 +27,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -34,6 +38,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 namespace plandrax {
 namespace {
@@ -47,10 +52,15 @@ CPlandraxApp::CPlandraxApp(QtHost& host)
     : host_(host), router_(host, [this] { return activePath(); }) {}
 
 CPlandraxApp::~CPlandraxApp() {
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
     host_.setTimerHandler(nullptr); // the host may outlive the application
 }
 
 bool CPlandraxApp::initInstance(const QStringList& args) {
+    installQtTranslations();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plandrax.svg")));
     readFolderPaths(host_, desktopFolder(), homeFolder());
     setDefaults();
     if (const auto refused = readSettingsFile("Plandrax.ini")) {
@@ -70,12 +80,12 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     frame_->setCloseHandler([this] { return closeAllDrawings(); });
     wireFrameToViews();
     registerCommands();
+    if (!openStartupDrawings(args)) {
+        return false;
+    }
     // Without a window manager a maximise request does nothing; start at the screen's size.
     frame_->setGeometry(frame_->screen()->availableGeometry());
     frame_->showMaximized();
-    if (!args.isEmpty() ? !openFile(args.front().toStdString()) : !addDrawing(newDrawing(host_))) {
-        return false;
-    }
     flot_ = new Flot(host_, frame_.get(), [this](int command) {
         QTimer::singleShot(0, frame_.get(), [this, command] { router_.execute(command); });
     });
@@ -84,6 +94,32 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     QObject::connect(flot_, &Flot::visibilityChanged, toggle, &QAction::setChecked);
     flot_->showAtStart();
     return true;
+}
+
+// The drawings named on the command line, each in its window, before the main window shows;
+// a new drawing when none of them opened.
+bool CPlandraxApp::openStartupDrawings(const QStringList& files) {
+    bool opened = false;
+    for (const QString& file : files) {
+        if (auto doc = openStartupDrawing(host_, file.toStdString())) {
+            opened = addDrawing(std::move(doc)) != nullptr || opened;
+        }
+    }
+    return opened || addDrawing(newDrawing(host_)) != nullptr;
+}
+
+// Qt's own texts (standard buttons, file and print dialogs) in Japanese like the rest.
+void CPlandraxApp::installQtTranslations() {
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator_.get());
+    }
+}
+
+HelpWindow* CPlandraxApp::helpWindow() const {
+    return helpWindow_;
 }
 
 void CPlandraxApp::exitInstance() {
@@ -229,8 +265,14 @@ bool CPlandraxApp::closeAllDrawings() {
 
 void CPlandraxApp::registerHelpCommands() {
     for (int command : helpCommands()) {
-        router_.setHandler(command,
-                           [this, command] { openHelpDocument(host_, command, helpFolders()); });
+        router_.setHandler(command, [this, command] {
+            if (const auto page = openHelpDocument(host_, command, helpFolders())) {
+                if (!helpWindow_) {
+                    helpWindow_ = new HelpWindow(frame_.get());
+                }
+                helpWindow_->showPage(*page);
+            }
+        });
     }
 }
 

@@ -12,12 +12,15 @@
 #include <QPointer>
 #include <QStringList>
 
+class QTranslator;
+
 namespace plandrax {
 
 class CChildFrame;
 class CMainFrame;
 class CPlandraxDoc;
 class Flot;
+class HelpWindow;
 class PlandraxViewWidget;
 class QtHost;
 
@@ -33,6 +36,8 @@ public:
     void exitInstance();
 
     CMainFrame* mainFrame() const { return frame_.get(); }
+    // The program's own help window, once a help document was shown in it.
+    HelpWindow* helpWindow() const;
     Flot* guideWindow() const { return flot_; }
     CommandRouter& router() { return router_; }
 
@@ -53,6 +58,8 @@ public:
     PlandraxViewWidget* activeView() const;
 
 private:
+    void installQtTranslations();
+    bool openStartupDrawings(const QStringList& files);
     void registerCommands();
     void registerDrawingCommands();
     bool closeAllDrawings();
@@ -68,6 +75,8 @@ private:
     CommandRouter router_;
     std::unique_ptr<CMainFrame> frame_;
     Flot* flot_ = nullptr;
+    QPointer<HelpWindow> helpWindow_;
+    std::unique_ptr<QTranslator> translator_;
     // The views by the id their timers carry.
     std::map<int, QPointer<PlandraxViewWidget>> views_;
     int nextViewId_ = 1;

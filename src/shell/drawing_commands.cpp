@@ -4,6 +4,9 @@
 #include "files/document_io.h"
 #include "shell/folder_paths.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace plandrax {
 
 std::optional<std::string> chooseDrawingToOpen(Host& host) {
@@ -27,6 +30,19 @@ std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path) {
         return nullptr;
     }
     return doc;
+}
+
+std::unique_ptr<CPlandraxDoc> openStartupDrawing(Host& host, const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        host.tell(missingStartupDrawingMessage(path), MessageIcon::Warning);
+        return nullptr;
+    }
+    return openDrawing(host, path);
+}
+
+std::string missingStartupDrawingMessage(const std::string& path) {
+    return "ファイル " + path + " が見つかりません。\n新しい図面で始めます。";
 }
 
 bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {

@@ -24,6 +24,13 @@ std::unique_ptr<CPlandraxDoc> newDrawing(Host& host);
 // The drawing read from `path`; nothing, the user told, when it cannot be read.
 std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path);
 
+// The drawing named on the command line; nothing when it cannot be opened. One that does not
+// exist is told in a single message: the program then starts with a new drawing.
+std::unique_ptr<CPlandraxDoc> openStartupDrawing(Host& host, const std::string& path);
+
+// Told when a drawing named on the command line does not exist.
+std::string missingStartupDrawingMessage(const std::string& path);
+
 // Saves under the drawing's path, or under a chosen name when it has none or `chooseName` is
 // set. False when nothing was saved (cancelled or failed).
 bool saveDrawing(CPlandraxDoc& doc, bool chooseName);

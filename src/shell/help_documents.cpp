@@ -1,6 +1,9 @@
 // The help commands and their documents.
 #include "shell/help_documents.h"
 
+#include "files/whole_file.h"
+#include "shell/rtf_text.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -44,20 +47,28 @@ std::vector<int> helpCommands() {
     return commands;
 }
 
-void openHelpDocument(Host& host, int command, const std::vector<std::string>& folders) {
+std::optional<HelpPage> openHelpDocument(Host& host, int command,
+                                         const std::vector<std::string>& folders) {
     const std::string_view name = helpDocumentName(command);
     if (name.empty()) {
-        return;
+        return std::nullopt;
     }
     const std::string path = locate(name, folders);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         host.tell("ヘルプファイルが見つかりません。\n\n" + path, MessageIcon::Stop);
-        return;
+        return std::nullopt;
     }
-    if (!host.openWithAssociatedProgram(std::filesystem::absolute(path, ec).string())) {
-        host.tell("ヘルプファイルを開くプログラムがありません。\n\n" + path, MessageIcon::Stop);
+    if (host.openWithAssociatedProgram(std::filesystem::absolute(path, ec).string())) {
+        return std::nullopt;
     }
+    std::string error;
+    const auto rtf = readWholeFile(path, error);
+    if (!rtf) {
+        host.tell(error, MessageIcon::Stop);
+        return std::nullopt;
+    }
+    return HelpPage{std::string(name), rtfToText(*rtf)};
 }
 
 } // namespace plandrax

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -30,9 +31,14 @@ public:
     std::deque<Answer> answers;
     std::map<std::string, std::string> settings;
     std::vector<std::string> opened;
+    bool desktopOpens = true; // false: the desktop has no program for any document
+    std::function<void(const std::string&)> onMessage;
 
     Answer message(const std::string& text, MessageIcon, MessageButtons buttons) override {
         messages.push_back(text);
+        if (onMessage) {
+            onMessage(text);
+        }
         if (buttons == MessageButtons::Ok || answers.empty()) {
             return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
         }
@@ -41,6 +47,9 @@ public:
         return a;
     }
     bool openWithAssociatedProgram(const std::string& path) override {
+        if (!desktopOpens) {
+            return false;
+        }
         opened.push_back(path);
         return true;
     }

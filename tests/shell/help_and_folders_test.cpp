@@ -56,11 +56,28 @@ TEST_F(HelpOpenTest, OpensTheFirstFoldersCopy) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(HelpOpenTest, NamesTheFileWhenNoProgramOpensIt) {
+TEST_F(HelpOpenTest, WithoutADesktopProgramTheDocumentComesAsAPage) {
     host.canOpenDocuments = false;
-    openHelpDocument(host, 32960, {HelpSource.string()});
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_NE(host.messages[0].text.find("ヘルプ１１.rtf"), std::string::npos);
+    const auto page = openHelpDocument(host, 32960, {HelpSource.string()});
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(page->title, "ヘルプ１１.rtf");
+    EXPECT_FALSE(page->text.empty());
+    EXPECT_EQ(page->text.find('\\'), std::string::npos); // no RTF control word left
+    EXPECT_EQ(page->text.find('{'), std::string::npos);
+}
+
+TEST_F(HelpOpenTest, EveryDocumentReadsAsJapaneseText) {
+    host.canOpenDocuments = false;
+    for (int command : helpCommands()) {
+        const auto page = openHelpDocument(host, command, {HelpSource.string()});
+        ASSERT_TRUE(page.has_value()) << command;
+        EXPECT_NE(page->text.find("。"), std::string::npos) << command;
+        EXPECT_EQ(page->text.find("MS Gothic"), std::string::npos) << command; // no font table
+        EXPECT_EQ(page->text.find('?'), std::string::npos) << command; // no Unicode stand-ins
+    }
+    const auto overview = openHelpDocument(host, 32875, {HelpSource.string()});
+    EXPECT_TRUE(overview->text.starts_with("１．概要\n")) << overview->text.substr(0, 40);
 }
 
 TEST_F(HelpOpenTest, NamesTheFileWhenItIsMissing) {

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -61,6 +63,21 @@ QString startPath(const FileDialogOptions& options) {
     }
     return folder.isEmpty() ? QString::fromStdString(options.initialName)
                             : folder + '/' + QString::fromStdString(options.initialName);
+}
+
+// The desktop's opener reports no failure when it finds no program for a type (it fails after
+// the call has returned), so the program that the desktop names for the type is asked first.
+bool desktopHasProgramFor(const QString& file) {
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QSettings programSettings() {
@@ -163,7 +180,8 @@ void QtHost::killTimer(int viewId, int timerId) {
 }
 
 bool QtHost::openWithAssociatedProgram(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    return desktopHasProgramFor(file) && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 std::optional<std::string> QtHost::readSetting(const std::string& name) {
