@@ -155,7 +155,10 @@ void runAttributeCommand(CPlandraxDoc& doc, const AttributeCommand& command) {
 }
 
 bool isAttributeTicked(const CPlandraxDoc& doc, const AttributeCommand& command) {
-    const auto [attribute, value] = command.change;
+    // Plain names, not a structured binding: clang 14, which builds the fuzz targets, lets no
+    // lambda capture a structured binding.
+    const Attribute attribute = command.change.attribute;
+    const double value = command.change.value;
     if (doc.selectionCount == 0) {
         return currentOf(doc, attribute) == value;
     }
