@@ -3,24 +3,20 @@
 
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
-#include "files/whole_file.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
-#include "platform/user_folders.h"
 #include "shell/headless_document.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace plandrax {
 
@@ -94,23 +90,26 @@ QPageSize pageSizeOf(int32_t paperKind) {
     }
 }
 
-// Prints the drawing into a PDF file at `pdfPath`; false when the page could not be started.
-bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, const QString& pdfPath) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    printer.setFullPage(true);
+// Prints the drawing as a PDF page into `pdf`, held in memory: no file but the target is ever
+// written, and that only through the safe save. False when the page could not be started.
+bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, QByteArray& pdf) {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
     const bool landscape = doc.paperKind % 2 == 0;
-    printer.setPageLayout(QPageLayout(pageSizeOf(doc.paperKind),
-                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
-    printer.setDocName(QStringLiteral("Plandrax"));
+    QPageLayout layout(pageSizeOf(doc.paperKind),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setTitle(QStringLiteral("Plandrax"));
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&writer)) {
         return false;
     }
-    PainterSurface surface = PainterSurface::printer(painter, printer.width(), printer.height(),
-                                                     printer.resolution(), rawFontFor);
+    PainterSurface surface = PainterSurface::printer(painter, writer.width(), writer.height(),
+                                                     writer.resolution(), rawFontFor);
     CPlandraxView view(doc, host);
     view.OnDraw(surface);
     return painter.end();
@@ -143,23 +142,12 @@ int runExportPdfCommand(const std::string& in, const std::string& out, std::ostr
     if (!openForExport(session, in, err)) {
         return 1;
     }
-    const auto folder = privateTempFolder();
-    if (!folder) {
-        err << "plandrax: the folder " << privateTempFolderPath() << " cannot be used\n";
+    QByteArray pdf;
+    if (!printToPdf(*session.opened->doc, session.opened->host, pdf)) {
+        err << "plandrax: the PDF page could not be made\n";
         return 1;
     }
-    const std::string scratch = *folder + "/export-" + std::to_string(::getpid()) + ".pdf";
-    const bool printed =
-        printToPdf(*session.opened->doc, session.opened->host, QString::fromStdString(scratch));
-    std::string error;
-    const auto bytes = printed ? readWholeFile(scratch, error) : std::nullopt;
-    std::remove(scratch.c_str());
-    if (!bytes) {
-        err << "plandrax: the PDF page could not be made" << (error.empty() ? "" : ": " + error)
-            << "\n";
-        return 1;
-    }
-    return writeHeadlessOutput(out, *bytes, err) ? 0 : 1;
+    return writeHeadlessOutput(out, {pdf.constData(), size_t(pdf.size())}, err) ? 0 : 1;
 }
 
 } // namespace plandrax

@@ -1,10 +1,13 @@
 // Tests of the headless picture and page exports.
 #include "app/command_line.h"
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
 
 #include <QImage>
 
@@ -58,6 +61,40 @@ TEST(ExportImage, PdfIsOneA3LandscapePage) {
     EXPECT_TRUE(bytes.starts_with("%PDF-"));
     EXPECT_NE(bytes.find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos); // points
     EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+}
+
+// A disk that holds only part of the output: the export fails naming the cause with exit 1, the
+// old file stays as it was, and nothing is left beside it or in the private folder.
+TEST(ExportImage, AFullDiskKeepsTheOldFile) {
+    const fs::path dir = scratch("full-disk");
+    fs::remove_all(dir);
+    fs::create_directories(dir / "cache");
+    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+    for (const std::string format : {"pdf", "png"}) {
+        SCOPED_TRACE(format);
+        const fs::path out = dir / ("old." + format);
+        std::ofstream(out) << "old";
+        // The file size limit stands in for a full disk: writes beyond it fail with EFBIG.
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const rlimit small{4096, saved.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string errors;
+        const int code = run({"--export-" + format, fixture, out.string()}, &errors);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(errors.find(out.string()), std::string::npos) << errors;
+        EXPECT_NE(errors.find(std::strerror(EFBIG)), std::string::npos) << errors;
+        std::ifstream in(out);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old");
+    }
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(files, 2u);
+    ::unsetenv("XDG_CACHE_HOME");
 }
 
 TEST(ExportImage, BadArgumentsAndFiles) {
