@@ -56,6 +56,9 @@ void readWriteAndReadAgain(ScriptedHost& host, std::string_view file) {
     host.messages.clear();
 }
 
+// How a native drawing file starts.
+constexpr std::string_view NativeStart = "0\nSECTION\n  2\nENTITIES\n";
+
 // Reads `file` into a new document and checks the table's bounds.
 std::unique_ptr<CPlandraxDoc> readBounded(ScriptedHost& host, std::string_view file,
                                           DrawingReadResult& result) {
@@ -64,12 +67,24 @@ std::unique_ptr<CPlandraxDoc> readBounded(ScriptedHost& host, std::string_view f
     size_t held = 0;
     for (int32_t s = 0; s < doc->figureCount; ++s) {
         held += doc->figureTexts[s].size();
+        check(doc->figureTexts[s].size() < FigureTextLimit);
     }
-    // Texts come from the file: at most two CP932 bytes for each byte of a DXF file's text in
-    // another code page; a DXF fit writes every figure in the stored form.
-    check((result.dxf || held <= 2 * file.size()) && doc->figureCount <= PLOTMAX);
+    // A native file's texts are kept byte for byte. The entities of any other file are
+    // rewritten in the stored form, which may well be longer than what the file held.
+    check((!file.starts_with(NativeStart) || held <= file.size()) && doc->figureCount <= PLOTMAX);
     check(doc->groupCount >= 1 && doc->groupCount <= GroupTableSize);
     return doc;
+}
+
+// The texts a save writes, in order: those of the live figures that are not empty.
+std::vector<std::string> savedTexts(const CPlandraxDoc& doc) {
+    std::vector<std::string> texts;
+    for (int32_t s = 0; s < doc.figureCount; ++s) {
+        if (doc.slotGroup[s] >= 0 && !doc.figureTexts[s].empty()) {
+            texts.push_back(doc.figureTexts[s]);
+        }
+    }
+    return texts;
 }
 
 // For each live group in order, the texts of the figures it names that a file can hold: the
@@ -109,7 +124,8 @@ void fuzzReadDrawing(const uint8_t* data, size_t size) {
     const std::string first = writeDrawing(*read, "fuzz.plc");
     if (!result.dxf && !result.damaged) {
         const auto again = readBounded(host, first, result);
-        check(!result.damaged && groupedTexts(*again) == groupedTexts(*read));
+        check(!result.damaged && savedTexts(*again) == savedTexts(*read) &&
+              groupedTexts(*again) == groupedTexts(*read));
         const std::string second = writeDrawing(*again, "fuzz.plc");
         check(writeDrawing(*readBounded(host, second, result), "fuzz.plc") == second);
     }

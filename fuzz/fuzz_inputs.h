@@ -11,8 +11,9 @@ namespace plandrax {
 // stored form stays below the FigureText limit and is stable under decoding and encoding.
 void fuzzDecodeFigure(const uint8_t* data, size_t size);
 
-// Reads the bytes as a drawing file, checking that the table holds no more than the bytes do,
-// and that a native drawing written and read again is written the same.
+// Reads the bytes as a drawing file, checking that a native file's table holds no more than its
+// bytes do and every text stays below the FigureText limit; a native drawing written and read
+// again must hold the same figures in the same groups, and be written the same.
 void fuzzReadDrawing(const uint8_t* data, size_t size);
 
 // Reads the bytes as a settings file over the defaults.

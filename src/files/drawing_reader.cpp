@@ -151,6 +151,10 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
     doc.figureCount = 0;
     std::string gathered;
     size_t complete = 0; // bytes of `gathered` up to its last value line
+    // Pairs belong to an entity only after its code 0 line. Those after an ENDSEC, or before
+    // the first entity, are no figure: kept as one, a save would write them after the figure
+    // before, and reading the file again would join the two.
+    bool inEntity = false;
     while (auto codeLine = in.line()) {
         const bool entityStart = leadingInteger(*codeLine) == 0;
         if (entityStart && complete > 0) {
@@ -160,6 +164,7 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
         if (entityStart) {
             gathered.clear();
             complete = 0;
+            inEntity = true;
         }
         gathered.append(*codeLine).push_back('\n');
         const auto value = in.line();
@@ -174,7 +179,8 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
         if (entityStart && *value == "SECTION") {
             return EntityPhaseEnd::NextSection;
         }
-        if (entityStart && *value == "ENDSEC") {
+        if ((entityStart && *value == "ENDSEC") || !inEntity) {
+            inEntity = false;
             gathered.clear();
             continue;
         }

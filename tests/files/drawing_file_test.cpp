@@ -282,6 +282,20 @@ TEST_F(DrawingFileTest, DamagedFilesStopAtTheDamageAndSaySo) {
     }
 }
 
+// Pairs outside an entity (after an ENDSEC, or before the first code 0 line) are no figure: a
+// save would write them after the figure before, and reading again would join the two.
+TEST_F(DrawingFileTest, PairsOutsideAnEntityAreNoFigure) {
+    const std::string file = "0\nSECTION\n  2\nENTITIES\n  5\nA\n  0\nLINE\n 10\n1\n"
+                             "  0\nENDSEC\n  8\nB\n 10\n2\n  0\nCIRCLE\n 40\n3\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    auto back = reread(file);
+    ASSERT_EQ(back->figureCount, 2);
+    EXPECT_EQ(back->figureTexts[0], "  0\nLINE\n 10\n1\n");
+    EXPECT_EQ(back->figureTexts[1], "  0\nCIRCLE\n 40\n3\n");
+    auto again = reread(writeDrawing(*back, "a.plc"));
+    EXPECT_EQ(again->figureCount, 2);
+}
+
 TEST_F(DrawingFileTest, LongFaceNamesAreCut) {
     auto back =
         reread(fileWithTrailer("", "F02 " + std::string(40, 'x') + "\nDH 33\nB0 p\nB4 9\n"));
