@@ -19,6 +19,7 @@
 namespace plandrax {
 
 struct JournalRecord;
+struct JournalStep;
 
 // Figure slots of a drawing.
 inline constexpr int32_t PLOTMAX = 10000;
@@ -215,7 +216,9 @@ private:
     bool commitRecord(Figure& record, bool& refused);
     void tellTableFull();
     bool isValidRecord(const JournalRecord& r) const;
-    void reverseRecord(const JournalRecord& r, bool undoing);
+    void reverseRecord(JournalRecord& r, bool undoing);
+    JournalStep readStep(const JournalFile& from) const;
+    std::string reversalBytes(const JournalStep& step, uint32_t start) const;
     void walkJournal(JournalFile& from, JournalFile& to, bool undoing);
 };
 

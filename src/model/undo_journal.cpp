@@ -5,12 +5,16 @@
 #include "model/figure_codec.h"
 #include "platform/little_endian.h"
 
+#include <algorithm>
+
 namespace plandrax {
 namespace {
 
 // Records written less than this many milliseconds before the newest one form one step.
 constexpr uint32_t StepMilliseconds = 100;
 constexpr uint32_t FixedRecordBytes = 20;
+// Undo and redo read a journal backwards in blocks of this size.
+constexpr uint32_t ReadBlockBytes = 256 * 1024;
 
 bool isKnownKind(int32_t kind) {
     return kind >= TextChanged && kind <= GroupDissolved;
@@ -31,12 +35,11 @@ void tellJournalFailure(const JournalFile& file, Host& host, const std::string& 
 
 } // namespace
 
-std::string journalRecordBytes(uint32_t start, uint32_t tick, int32_t kind, int32_t number,
-                               std::string_view text) {
+void appendJournalRecordBytes(std::string& out, uint32_t start, uint32_t tick, int32_t kind,
+                              int32_t number, std::string_view text) {
     const bool withText = kind == TextChanged;
     const auto length = static_cast<uint32_t>(FixedRecordBytes + (withText ? text.size() + 1 : 0));
-    std::string out;
-    out.reserve(length);
+    out.reserve(out.size() + length);
     appendUint32Le(out, start + length);
     appendUint32Le(out, tick);
     appendUint32Le(out, static_cast<uint32_t>(kind));
@@ -46,29 +49,48 @@ std::string journalRecordBytes(uint32_t start, uint32_t tick, int32_t kind, int3
         out.push_back('\0');
     }
     appendUint32Le(out, start);
+}
+
+std::string journalRecordBytes(uint32_t start, uint32_t tick, int32_t kind, int32_t number,
+                               std::string_view text) {
+    std::string out;
+    appendJournalRecordBytes(out, start, tick, kind, number, text);
     return out;
 }
 
-std::optional<JournalRecord> journalRecordBefore(const JournalFile& file, uint32_t end) {
-    std::string bytes;
-    if (end < FixedRecordBytes || !file.read(end - 4, 4, bytes)) {
+std::optional<std::string_view> JournalReader::bytes(uint32_t from, uint32_t end) {
+    const uint32_t held = blockStart_ + uint32_t(block_.size());
+    if (from < blockStart_ || end > held) {
+        const uint32_t start = end - std::max(end - from, std::min(end, ReadBlockBytes));
+        if (!file_.read(start, end - start, block_)) {
+            block_.clear();
+            return std::nullopt;
+        }
+        blockStart_ = start;
+    }
+    return std::string_view(block_).substr(from - blockStart_, end - from);
+}
+
+std::optional<JournalRecord> JournalReader::recordBefore(uint32_t end) {
+    const auto tail = end >= FixedRecordBytes ? bytes(end - 4, end) : std::nullopt;
+    if (!tail) {
         return std::nullopt;
     }
     JournalRecord r;
-    r.start = uint32LeAt(bytes, 0);
-    if (r.start > end - FixedRecordBytes || !file.read(r.start, end - r.start, bytes) ||
-        uint32LeAt(bytes, 0) != end) {
+    r.start = uint32LeAt(*tail, 0);
+    const auto whole = r.start <= end - FixedRecordBytes ? bytes(r.start, end) : std::nullopt;
+    if (!whole || uint32LeAt(*whole, 0) != end) {
         return std::nullopt;
     }
-    r.tick = uint32LeAt(bytes, 4);
-    r.kind = static_cast<int32_t>(uint32LeAt(bytes, 8));
-    r.number = static_cast<int32_t>(uint32LeAt(bytes, 12));
-    const size_t textBytes = bytes.size() - FixedRecordBytes;
+    r.tick = uint32LeAt(*whole, 4);
+    r.kind = static_cast<int32_t>(uint32LeAt(*whole, 8));
+    r.number = static_cast<int32_t>(uint32LeAt(*whole, 12));
+    const size_t textBytes = whole->size() - FixedRecordBytes;
     if (r.kind == TextChanged) {
-        if (textBytes == 0 || bytes[16 + textBytes - 1] != '\0') {
+        if (textBytes == 0 || (*whole)[16 + textBytes - 1] != '\0') {
             return std::nullopt;
         }
-        r.text = bytes.substr(16, textBytes - 1);
+        r.text = whole->substr(16, textBytes - 1);
     } else if (isKnownKind(r.kind) && textBytes != 0) {
         return std::nullopt;
     }
@@ -140,10 +162,10 @@ bool CPlandraxDoc::isValidRecord(const JournalRecord& r) const {
     return r.number >= 0 && r.number < figureCount;
 }
 
-void CPlandraxDoc::reverseRecord(const JournalRecord& r, bool undoing) {
+void CPlandraxDoc::reverseRecord(JournalRecord& r, bool undoing) {
     switch (r.kind) {
     case TextChanged:
-        figureTexts[r.number] = r.text;
+        figureTexts[r.number] = std::move(r.text);
         break;
     case FigureAdded:
         slotGroup[r.number] = undoing ? -1 : 0;
@@ -162,43 +184,76 @@ void CPlandraxDoc::reverseRecord(const JournalRecord& r, bool undoing) {
     }
 }
 
-// Reverses the newest step of `from` and journals each reversal in `to`. A record is removed
-// from `from` only once its reversal is safely in `to`.
+// The records of the newest step: the newest record and every record before it written less
+// than StepMilliseconds earlier, up to the first record that is malformed, of an unknown kind
+// or names nothing the reversal may touch.
+JournalStep CPlandraxDoc::readStep(const JournalFile& from) const {
+    JournalReader reader(from);
+    JournalStep step;
+    step.rest = from.position();
+    while (step.rest > 0) {
+        auto r = reader.recordBefore(step.rest);
+        if (r && !step.records.empty() && step.records.front().tick - r->tick > StepMilliseconds) {
+            break;
+        }
+        if (!r || !isKnownKind(r->kind) || !isValidRecord(*r)) {
+            step.rest = r ? r->start : 0;
+            step.damaged = true;
+            break;
+        }
+        step.rest = r->start;
+        step.records.push_back(std::move(*r));
+    }
+    return step;
+}
+
+// The records that journal the reversal of `step` in the other journal, from `start` on: the
+// same kinds and numbers, and for a text change the text the slot holds just before that
+// record is reversed (an earlier record of the step may have changed it already).
+std::string CPlandraxDoc::reversalBytes(const JournalStep& step, uint32_t start) const {
+    std::vector<int32_t> latestChange(size_t(figureCount), -1);
+    std::string out;
+    const uint32_t tick = host.tickCount();
+    for (size_t i = 0; i < step.records.size(); ++i) {
+        const JournalRecord& r = step.records[i];
+        std::string_view present;
+        if (r.kind == TextChanged) {
+            int32_t& latest = latestChange[size_t(r.number)];
+            present = latest >= 0 ? step.records[size_t(latest)].text : figureTexts[r.number];
+            latest = int32_t(i);
+        }
+        appendJournalRecordBytes(out, start + uint32_t(out.size()), tick, r.kind, r.number,
+                                 present);
+    }
+    return out;
+}
+
+// Reverses the newest step of `from` and journals the reversals in `to`, all in one write that
+// comes before any change: the step leaves `from` only once its reversal is safely in `to`.
 void CPlandraxDoc::walkJournal(JournalFile& from, JournalFile& to, bool undoing) {
     if (selectionCount > 0) {
         rikset();
         selectionCount = 0;
         return;
     }
-    uint32_t p = from.position();
-    if (p == 0) {
+    if (from.position() == 0) {
         host.tell(undoing ? "これ以上戻せません。" : "これ以上やり直し出来ません。",
                   MessageIcon::Stop);
         return;
     }
-    uint32_t stepTick = 0;
-    for (bool first = true; p > 0; first = false) {
-        const auto r = journalRecordBefore(from, p);
-        if (r && !first && stepTick - r->tick > StepMilliseconds) {
-            break;
-        }
-        if (!r || !isKnownKind(r->kind) || !isValidRecord(*r)) {
-            from.setPosition(r ? r->start : 0);
-            host.tell("riksetエラー", MessageIcon::Stop);
-            break;
-        }
-        stepTick = first ? r->tick : stepTick;
-        const std::string_view present =
-            r->kind == TextChanged ? std::string_view(figureTexts[r->number]) : "";
-        std::string error;
-        if (!appendJournalRecord(to, host, r->kind, r->number, present, error)) {
-            tellJournalFailure(to, host, error);
-            break;
-        }
-        from.setPosition(r->start);
-        p = r->start;
-        reverseRecord(*r, undoing);
+    JournalStep step = readStep(from);
+    std::string error;
+    if (!step.records.empty() && !to.append(reversalBytes(step, to.position()), error)) {
+        tellJournalFailure(to, host, error);
+        return;
+    }
+    for (JournalRecord& r : step.records) {
+        reverseRecord(r, undoing);
         setModified();
+    }
+    from.setPosition(step.rest);
+    if (step.damaged) {
+        host.tell("riksetエラー", MessageIcon::Stop);
     }
 }
 

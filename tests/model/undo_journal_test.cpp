@@ -2,6 +2,7 @@
 #include "model/undo_journal.h"
 #include "tests/support/document_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -154,6 +155,53 @@ TEST_F(UndoJournalTest, ALongTextChangeIsReadBackWhole) {
     EXPECT_EQ(doc->undoJournal.position(), 20u + 21u + before.size());
     doc->undo();
     EXPECT_EQ(doc->figureTexts[s], before);
+}
+
+TEST_F(UndoJournalTest, ASlotChangedTwiceInOneStepGoesBackToItsFirstText) {
+    const int32_t s = place(line(0, 0, 10, 0));
+    host.ticks += 500;
+    move(s, 10);
+    host.ticks += 20;
+    move(s, 10);
+    doc->undo();
+    EXPECT_EQ(x1Of(s), 0);
+    EXPECT_TRUE(alive(s));
+    doc->redo();
+    EXPECT_EQ(x1Of(s), 20);
+    doc->undo();
+    EXPECT_EQ(x1Of(s), 0);
+}
+
+// A step whose records span many read blocks of the journal, with long and short texts.
+TEST_F(UndoJournalTest, AStepLargerThanAReadBlockIsReversedWhole) {
+    Figure t;
+    t.kind = KindText;
+    t.pattern = 1;
+    std::vector<std::string> placed;
+    for (int32_t i = 0; i < 700; ++i) {
+        t.text = std::string(size_t(i % 10 != 0 ? 850 : 3 + i % 40), char('A' + i % 26));
+        place(t);
+        placed.push_back(doc->figureTexts[i]);
+    }
+    host.ticks += 500;
+    for (int32_t i = 0; i < 700; ++i) {
+        doc->mpara(i);
+        doc->current.x1 += 7;
+        doc->selection[i] = doc->current;
+    }
+    doc->selectionCount = 700;
+    ASSERT_TRUE(doc->rikset());
+    doc->selectionCount = 0;
+    ASSERT_GT(doc->undoJournal.position(), 512u * 1024u); // more than two read blocks
+    std::vector<std::string> moved(doc->figureTexts.begin(), doc->figureTexts.begin() + 700);
+    doc->undo();
+    EXPECT_TRUE(std::equal(placed.begin(), placed.end(), doc->figureTexts.begin()));
+    EXPECT_EQ(doc->figureCount, 700);
+    EXPECT_TRUE(alive(699));
+    host.ticks += 500;
+    doc->redo();
+    EXPECT_TRUE(std::equal(moved.begin(), moved.end(), doc->figureTexts.begin()));
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(UndoJournalTest, UndoingTheDeletionOfAGroupedFigureRestoresItsGroup) {
