@@ -75,6 +75,7 @@ QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     PainterSurface surface(painter, width, height - 1, rawFontFor);
     surface.setFixedScale(pixelsPerUnit);
     CPlandraxView view(doc, host);
+    view.keepsCoverMap = false;
     view.OnDraw(surface);
     return image;
 }
@@ -111,6 +112,7 @@ bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, QByteArray& pdf) {
     PainterSurface surface = PainterSurface::printer(painter, writer.width(), writer.height(),
                                                      writer.resolution(), rawFontFor);
     CPlandraxView view(doc, host);
+    view.keepsCoverMap = false;
     view.OnDraw(surface);
     return painter.end();
 }

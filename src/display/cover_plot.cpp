@@ -20,7 +20,7 @@ struct Segments {
     int32_t count = 0;
 };
 
-Segments segmentsOf(const CoverTracer::Shape& f) {
+Segments segmentsOf(const CrossingShape& f) {
     const auto& [p1, p2, p3, p4] = f.points;
     if (f.kind == KindLine) {
         return {{{{p1, p2}}}, 1};
@@ -28,12 +28,18 @@ Segments segmentsOf(const CoverTracer::Shape& f) {
     return {{{{p1, p2}, {p2, p3}, {p3, p4}, {p4, p1}}}, 4};
 }
 
-CoverTracer::Shape shapeOf(const Figure& f) {
-    return {0, f.kind, {{{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}}}};
+CrossingShape shapeOf(const Figure& f) {
+    if (f.kind == KindLine) {
+        return {f.kind, {{{f.x1, f.y1}, {f.x2, f.y2}, {}, {}}}};
+    }
+    if (f.kind == KindLwPolyline) {
+        return {f.kind, {{{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}}}};
+    }
+    return {};
 }
 
 // The figure whose P1 and P2 are the shape's first two points, for intersectLines.
-Figure firstSideOf(const CoverTracer::Shape& shape) {
+Figure firstSideOf(const CrossingShape& shape) {
     Figure f;
     f.x1 = shape.points[0].x, f.y1 = shape.points[0].y;
     f.x2 = shape.points[1].x, f.y2 = shape.points[1].y;
@@ -88,8 +94,7 @@ uint16_t emptyCellEntry(CoverMap& map, const RunState& run, int32_t slot, int32_
 }
 
 // Whether two decoded figures have crossing segments within one cell of (x, y).
-bool segmentsCrossNear(const CoverTracer::Shape& a, const CoverTracer::Shape& b, int32_t x,
-                       int32_t y) {
+bool segmentsCrossNear(const CrossingShape& a, const CrossingShape& b, int32_t x, int32_t y) {
     if (!isStraight(a.kind) || !isStraight(b.kind)) {
         return false;
     }
@@ -120,8 +125,9 @@ bool mayBeStraight(std::string_view text) {
     return text.substr(end + 1).starts_with("L");
 }
 
-// The slot's shape, decoded at its first contact in this rebuild; null for no figure.
-const CoverTracer::Shape* decodedShape(CoverTracer& tracer, FigureTexts texts, int32_t slot) {
+// The slot's shape, decoded at its first contact in this rebuild unless the rebuild handed it
+// over; null for no figure.
+const CrossingShape* decodedShape(CoverTracer& tracer, FigureTexts texts, int32_t slot) {
     if (slot < 0 || slot >= int32_t(texts.size())) {
         return nullptr;
     }
@@ -130,17 +136,9 @@ const CoverTracer::Shape* decodedShape(CoverTracer& tracer, FigureTexts texts, i
     }
     CoverTracer::Shape& shape = tracer.shapes[size_t(slot)];
     if (shape.rebuild != tracer.rebuild) {
-        const std::string_view text = texts[size_t(slot)];
-        Figure& f = tracer.scratch;
-        f.x3 = f.y3 = f.x4 = f.y4 = 0; // what the decoding leaves alone reads as 0
-        f.kind = KindNone;
-        if (mayBeStraight(text)) {
-            decodeFigure(text, f);
-        }
-        shape = shapeOf(f);
-        shape.rebuild = tracer.rebuild;
+        shape = {tracer.rebuild, crossingShapeOf(texts[size_t(slot)])};
     }
-    return &shape;
+    return &shape.shape;
 }
 
 bool crossesHere(CoverTracer& tracer, FigureTexts texts, int32_t slot, uint16_t held, int32_t x,
@@ -148,18 +146,18 @@ bool crossesHere(CoverTracer& tracer, FigureTexts texts, int32_t slot, uint16_t 
     if (!isStraight(tracer.tracedKind) || held >= texts.size()) {
         return false;
     }
-    const CoverTracer::Shape* other = decodedShape(tracer, texts, held);
+    const CrossingShape* other = decodedShape(tracer, texts, held);
     if (!other || !isStraight(other->kind)) {
         return false;
     }
-    const CoverTracer::Shape* traced = decodedShape(tracer, texts, slot);
+    const CrossingShape* traced = decodedShape(tracer, texts, slot);
     return traced && segmentsCrossNear(*traced, *other, x, y);
 }
 
-void noteContact(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts texts, int32_t slot,
-                 uint16_t held, int32_t x, int32_t y) {
+void noteContact(CoverTracer& tracer, RunState& run, FigureTexts texts, int32_t slot, uint16_t held,
+                 int32_t x, int32_t y) {
     if (crossesHere(tracer, texts, slot, held, x, y)) {
-        map.cell(x, y) |= CoverKeyPoint;
+        writeCell(tracer, x, y, held | CoverKeyPoint);
         run.midpointAllowed = false;
     }
     if (run.contactGap < 0) {
@@ -169,7 +167,7 @@ void noteContact(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts 
     run.contactGap = 20;
 }
 
-void advanceContactRun(CoverMap& map, RunState& run, int32_t x, int32_t y) {
+void advanceContactRun(CoverTracer& tracer, RunState& run, int32_t x, int32_t y) {
     const int16_t read = run.contactCountdown;
     run.contactCountdown = countDown(read);
     if (read == 0) {
@@ -178,8 +176,8 @@ void advanceContactRun(CoverMap& map, RunState& run, int32_t x, int32_t y) {
         if (run.midpointAllowed) {
             const int32_t mx = (run.firstContact.x + run.latestContact.x) / 2;
             const int32_t my = (run.firstContact.y + run.latestContact.y) / 2;
-            if (map.insideSheet(mx, my)) {
-                map.cell(mx, my) |= CoverKeyPoint;
+            if (tracer.map->insideSheet(mx, my)) {
+                writeCell(tracer, mx, my, tracer.map->cell(mx, my) | CoverKeyPoint);
             }
         }
         run.midpointAllowed = true;
@@ -195,13 +193,15 @@ void plotOne(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts text
         return;
     }
     ++run.paintedCells;
-    uint16_t& cell = map.cell(p.x, p.y);
-    if (cell == CoverEmpty) {
-        cell = emptyCellEntry(map, run, slot, p.x, p.y);
-    } else if ((cell & 0xC000) == 0 && (cell & CoverSlotBits) != slot) {
-        noteContact(tracer, map, run, texts, slot, cell, p.x, p.y);
+    const size_t index = CoverMap::cellIndex(p.x, p.y);
+    const uint16_t held = map.cells[index];
+    if (held == CoverEmpty) {
+        map.cells[index] = emptyCellEntry(map, run, slot, p.x, p.y);
+        tracer.emptiedCells.push_back(uint32_t(index));
+    } else if ((held & 0xC000) == 0 && (held & CoverSlotBits) != slot) {
+        noteContact(tracer, run, texts, slot, held, p.x, p.y);
     }
-    advanceContactRun(map, run, p.x, p.y);
+    advanceContactRun(tracer, run, p.x, p.y);
 }
 
 // The cell at p, or the nearest cell of the map for a point beyond it: an address that is
@@ -221,10 +221,76 @@ void startTracing(CoverTracer& tracer, CoverMap& map, int32_t sheetWidth, int32_
     tracer.firstContact = {};
     tracer.latestContact = {};
     tracer.midpointAllowed = true;
+    tracer.emptiedCells.clear();
+    tracer.changedCells.clear();
+    tracer.checkpoints.clear();
     if (++tracer.rebuild == 0) { // after 2^32 rebuilds: no shape may look current
         std::ranges::fill(tracer.shapes, CoverTracer::Shape{});
         tracer.rebuild = 1;
     }
+}
+
+void checkpointTracing(CoverTracer& tracer) {
+    tracer.checkpoints.push_back({tracer.emptiedCells.size(), tracer.changedCells.size(),
+                                  tracer.contactCountdown, tracer.contactGap, tracer.firstContact,
+                                  tracer.latestContact});
+}
+
+void rewindTracing(CoverTracer& tracer, size_t figure) {
+    if (figure >= tracer.checkpoints.size()) {
+        return;
+    }
+    const CoverTracer::Checkpoint back = tracer.checkpoints[figure];
+    uint16_t* cells = tracer.map->cells.get();
+    // Later writes first, so that a cell written twice gets its earliest value back; a cell
+    // that was empty before the figure is empty again whatever came after.
+    for (size_t i = tracer.changedCells.size(); i-- > back.changed;) {
+        cells[tracer.changedCells[i].first] = tracer.changedCells[i].second;
+    }
+    for (size_t i = back.emptied; i < tracer.emptiedCells.size(); ++i) {
+        cells[tracer.emptiedCells[i]] = CoverEmpty;
+    }
+    tracer.changedCells.resize(back.changed);
+    tracer.emptiedCells.resize(back.emptied);
+    tracer.checkpoints.resize(figure);
+    tracer.contactCountdown = back.contactCountdown;
+    tracer.contactGap = back.contactGap;
+    tracer.firstContact = back.firstContact;
+    tracer.latestContact = back.latestContact;
+}
+
+void writeCell(CoverTracer& tracer, int32_t x, int32_t y, uint16_t value) {
+    if (!tracer.map->insideSheet(x, y)) {
+        return;
+    }
+    const size_t index = CoverMap::cellIndex(x, y);
+    uint16_t& cell = tracer.map->cells[index];
+    if (cell == value) {
+        return;
+    }
+    if (cell == CoverEmpty) {
+        tracer.emptiedCells.push_back(uint32_t(index));
+    } else {
+        tracer.changedCells.emplace_back(uint32_t(index), cell);
+    }
+    cell = value;
+}
+
+CrossingShape crossingShapeOf(std::string_view text) {
+    if (!mayBeStraight(text)) {
+        return {};
+    }
+    Figure f;
+    f.x3 = f.y3 = f.x4 = f.y4 = 0; // what the decoding leaves alone reads as 0
+    decodeFigure(text, f);
+    return shapeOf(f);
+}
+
+CrossingShape crossingShapeOf(const Figure& decoded, std::string_view text) {
+    if (decoded.kind == KindLine) {
+        return shapeOf(decoded);
+    }
+    return decoded.kind == KindLwPolyline ? crossingShapeOf(text) : CrossingShape{};
 }
 
 bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int32_t x, int32_t y) {

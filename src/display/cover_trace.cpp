@@ -13,10 +13,8 @@ namespace plandrax {
 
 namespace {
 
-void markKeyPoint(CoverMap& map, int32_t x, int32_t y) {
-    if (map.insideSheet(x, y)) {
-        map.cell(x, y) = CoverKeyPoint;
-    }
+void markKeyPoint(CoverTracer& tracer, int32_t x, int32_t y) {
+    writeCell(tracer, x, y, CoverKeyPoint);
 }
 
 void startTrace(CoverTracer& tracer) {
@@ -160,11 +158,11 @@ void traceCircle(CoverTracer& tracer, FigureTexts texts, int32_t slot,
     const int32_t cy = (a[1] + a[3]) / 2;
     const int32_t r = std::abs(a[2] - a[0]) / 2;
     startTrace(tracer);
-    markKeyPoint(*tracer.map, cx, cy);
-    markKeyPoint(*tracer.map, cx - r, cy);
-    markKeyPoint(*tracer.map, cx + r, cy);
-    markKeyPoint(*tracer.map, cx, cy - r);
-    markKeyPoint(*tracer.map, cx, cy + r);
+    markKeyPoint(tracer, cx, cy);
+    markKeyPoint(tracer, cx - r, cy);
+    markKeyPoint(tracer, cx + r, cy);
+    markKeyPoint(tracer, cx, cy - r);
+    markKeyPoint(tracer, cx, cy + r);
     if (r == 0) {
         return;
     }
@@ -202,8 +200,8 @@ void traceArc(CoverTracer& tracer, FigureTexts texts, int32_t slot, std::span<co
     const Point start = pointAt(ws);
     const Point end = pointAt(we);
     startTrace(tracer);
-    markKeyPoint(*tracer.map, start.x, start.y);
-    markKeyPoint(*tracer.map, end.x, end.y);
+    markKeyPoint(tracer, start.x, start.y);
+    markKeyPoint(tracer, end.x, end.y);
     EllipseWalker walker(cx, cy, std::abs(width / 2), std::abs(height / 2), start, regionOf(ws));
     bool near = false;
     int64_t previous = distanceSquared(start, end);
@@ -228,8 +226,8 @@ void traceSpline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
     std::array<double, 4> xs{double(a[0]), double(a[2]), double(a[4]), double(a[6])};
     std::array<double, 4> ys{double(a[1]), double(a[3]), double(a[5]), double(a[7])};
     startTrace(tracer);
-    markKeyPoint(*tracer.map, a[0], a[1]);
-    markKeyPoint(*tracer.map, a[6], a[7]);
+    markKeyPoint(tracer, a[0], a[1]);
+    markKeyPoint(tracer, a[6], a[7]);
     const bool alongX = std::abs(a[7] - a[1]) < std::abs(a[6] - a[0]);
     std::array<double, 4>& axis = alongX ? xs : ys;
     if (axis[0] > axis[3]) {
@@ -261,7 +259,7 @@ void tracePolyline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
     }
     batch.drain();
     for (const Point p : points) {
-        markKeyPoint(*tracer.map, p.x, p.y);
+        markKeyPoint(tracer, p.x, p.y);
     }
 }
 
@@ -292,7 +290,7 @@ void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, int32_t k
         traceArc(tracer, texts, slot, a);
         break;
     case KindText:
-        markKeyPoint(*tracer.map, a[0], a[1]);
+        markKeyPoint(tracer, a[0], a[1]);
         break;
     case KindSpline:
         traceSpline(tracer, texts, slot, a);

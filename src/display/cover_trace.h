@@ -9,9 +9,24 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plandrax {
+
+// What the crossing test reads of a slot's stored figure: a LINE's two points, an
+// LWPOLYLINE's four; every other kind is KindNone (it never crosses).
+struct CrossingShape {
+    int32_t kind = KindNone;
+    std::array<Point, 4> points{};
+    bool operator==(const CrossingShape&) const = default;
+};
+
+// The crossing shape of a stored text.
+CrossingShape crossingShapeOf(std::string_view text);
+// The same, from the figure a paint decoded out of `text` (saving the decoding of lines).
+CrossingShape crossingShapeOf(const Figure& decoded, std::string_view text);
 
 // The tracer's state over one rebuild of a map; startTracing() binds it to the map.
 struct CoverTracer {
@@ -30,18 +45,43 @@ struct CoverTracer {
     bool midpointAllowed = true;
 
     // The kind and points of every slot the crossing test met in this rebuild, decoded at
-    // its first contact only: a contact run meets the same figures cell after cell.
+    // its first contact only (a contact run meets the same figures cell after cell), or
+    // handed over with the figure by the rebuild.
     struct Shape {
         uint32_t rebuild = 0; // the rebuild it was decoded in
-        int32_t kind = KindNone;
-        std::array<Point, 4> points;
+        CrossingShape shape;
     };
     std::vector<Shape> shapes;
     uint32_t rebuild = 1; // counts the rebuilds
-    Figure scratch;       // decoding buffer
     // Kind of the figure being traced: only straight figures can cross.
     int32_t tracedKind = KindNone;
+
+    // Every cell write since the clear, so that the map can be taken back to the state before
+    // any figure: the cells that were empty, and the earlier value of the others.
+    std::vector<uint32_t> emptiedCells;
+    std::vector<std::pair<uint32_t, uint16_t>> changedCells;
+    // The log lengths and the contact state before each figure traced since the clear.
+    struct Checkpoint {
+        size_t emptied = 0;
+        size_t changed = 0;
+        int16_t contactCountdown = INT16_MIN;
+        int16_t contactGap = INT16_MIN;
+        Point firstContact;
+        Point latestContact;
+        int32_t paintedCells = 0; // the figure's count once traced
+    };
+    std::vector<Checkpoint> checkpoints;
 };
+
+// Notes the state before the next figure, as the figure's checkpoint.
+void checkpointTracing(CoverTracer& tracer);
+
+// Takes the map and the contact state back to where they were before the figure of
+// checkpoint `figure` (at most the number of checkpoints) was traced.
+void rewindTracing(CoverTracer& tracer, size_t figure);
+
+// Writes `value` into the map's cell at (x, y), inside the sheet, and logs the write.
+void writeCell(CoverTracer& tracer, int32_t x, int32_t y, uint16_t value);
 
 // Clears `map` for a sheet of the given size and starts a rebuild of it: the contact state
 // starts afresh and no shape decoded before is reused.
@@ -71,6 +111,7 @@ struct TraceArgs {
     int32_t slot = -1;
     int32_t kind = KindNone;
     std::array<int32_t, 8> a{};
+    bool operator==(const TraceArgs&) const = default;
 };
 
 // The slot, kind and the arguments its kind takes of `figure`.

@@ -94,29 +94,29 @@ void CPlandraxView::OnDraw(Surface& surface) {
 }
 
 int32_t CPlandraxView::paintSlots(Surface& surface) {
-    // The map is cleared and rebuilt on a worker while the figures are drawn: it takes as
-    // long as the drawing, and neither reads what the other writes.
+    // The map is brought up to date on a worker while the figures are drawn; the paint does
+    // not wait for it.
     struct StopRebuild {
         MapRebuild& rebuild;
         ~StopRebuild() { rebuild.stop(); } // also when a drawing call throws
     };
-    rebuild_.start(doc);
+    if (keepsCoverMap) {
+        rebuild_.start(doc);
+    }
+    const StopRebuild stopping{rebuild_};
     int32_t visited = 0;
-    {
-        const StopRebuild stopping{rebuild_};
-        for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
-            if (doc.slotGroup[size_t(slot)] >= 0) {
-                ++visited;
-                paintSlot(surface, slot);
-            }
+    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
+        if (doc.slotGroup[size_t(slot)] >= 0) {
+            ++visited;
+            paintSlot(surface, slot);
         }
     }
-    rebuild_.finish();
     return visited;
 }
 
 void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
-    decodeFigure(doc.figureTexts[size_t(slot)], paintRecord);
+    const std::string& text = doc.figureTexts[size_t(slot)];
+    decodeFigure(text, paintRecord);
     paintRecord.slot = slot;
     paintRecord.pinkMask = 0;
     if (paintRecord.refLine != 0) {
@@ -130,6 +130,8 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
             paintRecord.refLine = 0; // printed as an ordinary figure
         }
     }
+    const CrossingShape stored =
+        keepsCoverMap ? crossingShapeOf(paintRecord, text) : CrossingShape{};
     const int32_t index = selectedIndex_[size_t(slot)];
     if (index >= 0) {
         if (doc.buttonDown == 0) {
@@ -138,7 +140,9 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
     } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
         paintFigure(surface, paintRecord, options, false);
     }
-    rebuild_.add(traceArgsOf(paintRecord));
+    if (keepsCoverMap) {
+        rebuild_.add(MapFigure{traceArgsOf(paintRecord), stored});
+    }
 }
 
 void CPlandraxView::paintSelected(Surface& surface, int32_t index) {

@@ -51,6 +51,9 @@ public:
     ScrollBarState scrollBars;
     PainterOptions options;
     bool printRefLines = false; // reference lines on printouts (paper setup)
+    // False for pictures and pages that nothing queries (the headless exports): the paint
+    // then leaves the coverage map and the tiny flags alone.
+    bool keepsCoverMap = true;
 
     // Left by the last paint.
     Figure paintRecord;
@@ -89,7 +92,7 @@ private:
     };
     std::array<GroupMarks, GroupTableSize> groupsMet_;
     int32_t groupsMetCount_ = 0;
-    // Traces the figures drawn in this paint into the coverage map beside the drawing.
+    // Brings the coverage map up to date with the figures of this paint, beside the drawing.
     MapRebuild rebuild_;
 
     void indexSelection();

@@ -38,7 +38,13 @@ void CoverMap::FreeCells::operator()(uint16_t* cells) const {
     std::free(cells);
 }
 
+void CoverMap::endBuild() {
+    building_.store(false, std::memory_order_release);
+    building_.notify_all();
+}
+
 uint16_t CoverMap::at(int32_t x, int32_t y) const {
+    waitBuilt();
     if (!cells || x < 0 || y < 0 || x >= CoverMapSide || y >= CoverMapSide) {
         return CoverEmpty;
     }
@@ -49,6 +55,7 @@ void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
     if (!map.cells) {
         map.cells.reset(allocateCells());
     }
+    ++map.clears_;
     map.sheetWidth = std::clamp(sheetWidth, 0, CoverMapSide);
     map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
     const int32_t width = std::max(map.sheetWidth, map.clearedWidth_);

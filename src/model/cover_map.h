@@ -1,6 +1,8 @@
 // The coverage map: which figure's outline or key point lies at each 0.1 mm cell of the sheet.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,8 @@ inline constexpr int32_t CoverMapSide = 5940;
 inline constexpr uint16_t CoverEmpty = 0xFFFF;
 inline constexpr uint16_t CoverKeyPoint = 0x4000; // alone, or + the slot that found a crossing
 inline constexpr uint16_t CoverSlotBits = 0x3FFF;
+// One tiny flag per figure slot.
+inline constexpr size_t TinyFlagCount = 10000;
 
 // The raster. The cells (about 70.6 MB) are allocated by the first clear and then kept for
 // the life of the document.
@@ -24,7 +28,8 @@ struct CoverMap {
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
 
-    // The cell at (x, y); CoverEmpty outside the map or before the first clear.
+    // The cell at (x, y); CoverEmpty outside the map or before the first clear. Waits for a
+    // rebuild that is still running.
     uint16_t at(int32_t x, int32_t y) const;
     bool insideSheet(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < sheetWidth && y < sheetHeight;
@@ -42,10 +47,48 @@ struct CoverMap {
                column % stripWidth;
     }
 
+    // A rebuild writes the cells (and the tiny flags) on a worker between beginBuild() and
+    // endBuild(); readers of either wait for its end.
+    void beginBuild() { building_.store(true, std::memory_order_release); }
+    void endBuild();
+    void waitBuilt() const { building_.wait(true, std::memory_order_acquire); }
+    // How many clears the map has had: a rebuild that finds another count than it left knows
+    // that someone else cleared the cells.
+    uint32_t clears() const { return clears_; }
+
 private:
+    std::atomic<bool> building_{false};
+    uint32_t clears_ = 0;
     int32_t clearedWidth_ = 0;  // extent cleared by the last clear, so a smaller sheet next time
     int32_t clearedHeight_ = 0; // leaves no stale cells of the larger one
     friend void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight);
+};
+
+// The tiny-figure flag of every slot (1 for a figure of a few map cells), left by the map's
+// rebuild; reading them waits for a rebuild that is still running.
+class TinyFlags {
+public:
+    explicit TinyFlags(const CoverMap& map) : map_(map) {}
+    uint8_t& operator[](size_t slot) { return flags()[slot]; }
+    uint8_t operator[](size_t slot) const { return flags()[slot]; }
+    auto begin() { return flags().begin(); }
+    auto end() { return flags().end(); }
+    void fill(uint8_t value) { flags().fill(value); }
+    // The rebuild's own write, while the map is being built.
+    void setWhileBuilding(size_t slot, uint8_t value) { flags_[slot] = value; }
+
+private:
+    const CoverMap& map_;
+    std::array<uint8_t, TinyFlagCount> flags_{};
+
+    std::array<uint8_t, TinyFlagCount>& flags() {
+        map_.waitBuilt();
+        return flags_;
+    }
+    const std::array<uint8_t, TinyFlagCount>& flags() const {
+        map_.waitBuilt();
+        return flags_;
+    }
 };
 
 // Empties every cell of the sheet (and of a larger sheet cleared before) and makes cell (0, 0)

@@ -23,6 +23,7 @@ struct JournalStep;
 
 // Figure slots of a drawing.
 inline constexpr int32_t PLOTMAX = 10000;
+static_assert(TinyFlagCount == PLOTMAX);
 // The selection holds at most this many figures.
 inline constexpr int32_t TGMAX = 9999;
 // Group numbers 1..GroupMax are usable; 0 is never used.
@@ -80,7 +81,7 @@ public:
     int32_t figureCount = 0;
     // -1 free or deleted; 0 alive in no group; g alive, member of the outermost live group g.
     std::array<int32_t, PLOTMAX> slotGroup;
-    std::array<uint8_t, PLOTMAX> tinyFlag{};
+    TinyFlags tinyFlag{coverMap};
 
     // ---- Group table ----
     std::array<std::string, GroupTableSize> groupMembers;

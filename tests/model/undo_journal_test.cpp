@@ -11,17 +11,6 @@ namespace {
 
 class UndoJournalTest : public DocumentTest {
 protected:
-    // Commits a changed copy of `slot` (moved right by `dx`), as an edit and its commit do.
-    void move(int32_t slot, int32_t dx) {
-        doc->mpara(slot);
-        doc->current.x1 += dx;
-        doc->current.x2 += dx;
-        doc->selection[0] = doc->current;
-        doc->selectionCount = 1;
-        ASSERT_TRUE(doc->rikset());
-        doc->clearSelection();
-    }
-
     int32_t x1Of(int32_t slot) {
         doc->mpara(slot);
         return doc->current.x1;

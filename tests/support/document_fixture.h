@@ -58,6 +58,17 @@ protected:
         return slot;
     }
 
+    // Commits a changed copy of `slot` (moved right by `dx`), as an edit and its commit do.
+    void move(int32_t slot, int32_t dx) {
+        doc->mpara(slot);
+        doc->current.x1 += dx;
+        doc->current.x2 += dx;
+        doc->selection[0] = doc->current;
+        doc->selectionCount = 1;
+        ASSERT_TRUE(doc->rikset());
+        doc->clearSelection();
+    }
+
     // Places `n` short horizontal lines and returns the first slot.
     int32_t placeLines(int n) {
         const int32_t first = doc->figureCount;
