@@ -4,6 +4,7 @@
 #include "app/command_actions.h"
 #include "app/qt_text.h"
 #include "model/settings.h"
+#include "res/accelerators.h"
 #include "res/command_table.h"
 #include "res/main_menu.h"
 #include "res/toolbar.h"
@@ -15,6 +16,8 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -119,6 +122,7 @@ QComboBox* CMainFrame::makeAttributeBox(int command, int width) {
         box->addItem(qtText(item.text));
     }
     box->setCurrentIndex(-1); // empty until a drawing reports its attributes
+    box->installEventFilter(this);
     box->setMaxVisibleItems(std::max(1, AttributeBoxDropHeight / (AttributeBoxFontPixels + 6)));
     connect(box, &QComboBox::activated, this, [this, command, box](int index) {
         if (boxHandler_) {
@@ -186,6 +190,44 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+// A key that no shortcut took (Qt on X11 never matches Ctrl with the keypad's plus and minus)
+// reaches the window here and runs its command all the same.
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    if (!runAccelerator(*event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+// The attribute boxes search their items by the typed text, Ctrl held or not: their keys
+// with Ctrl are the window's.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier) && runAccelerator(*key)) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::runAccelerator(QKeyEvent& event) {
+    QKeyCombination key = event.keyCombination();
+    // Plus and the other symbols come with Shift on most layouts; the table names them without.
+    if (key.key() >= Qt::Key_Exclam && key.key() <= Qt::Key_AsciiTilde &&
+        !(key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) &&
+        !(key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9)) {
+        key = QKeyCombination(key.keyboardModifiers() & ~Qt::ShiftModifier, key.key());
+    }
+    const QString keys = QKeySequence(key).toString(QKeySequence::PortableText);
+    const auto command = acceleratorCommand(keys.toStdString());
+    if (!command) {
+        return false;
+    }
+    event.accept();
+    router_.execute(*command);
+    return true;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

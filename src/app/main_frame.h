@@ -54,6 +54,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -64,6 +66,8 @@ private:
     void buildToolBar();
     QComboBox* makeAttributeBox(int command, int width);
     void buildStatusBar();
+    // Runs the command of an accelerator key; false for a key without one.
+    bool runAccelerator(QKeyEvent& event);
 
     CommandRouter& router_;
     CommandActions* actions_;

@@ -1,6 +1,7 @@
 // The accelerator keys of the main window.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,5 +14,8 @@ struct Accelerator {
 };
 
 std::span<const Accelerator> acceleratorTable();
+
+// The command of a key in the portable form; nothing for a key without one.
+std::optional<int> acceleratorCommand(std::string_view keys);
 
 } // namespace plandrax

@@ -117,7 +117,13 @@ TEST(Accelerators, EachKeyOnceAndOnAKnownCommand) {
         EXPECT_TRUE(keys.insert(a.keys).second) << a.keys;
         EXPECT_NE(findCommand(a.command), nullptr) << a.keys;
     }
-    EXPECT_EQ(keys.size(), 30u);
+    // The window's thirty keys, and plus and minus of the main keys beside the keypad's.
+    EXPECT_EQ(keys.size(), 32u);
+    EXPECT_EQ(acceleratorCommand("Ctrl+Num++"), 32873);
+    EXPECT_EQ(acceleratorCommand("Ctrl++"), 32873);
+    EXPECT_EQ(acceleratorCommand("Ctrl+Num+-"), 32874);
+    EXPECT_EQ(acceleratorCommand("Ctrl+-"), 32874);
+    EXPECT_EQ(acceleratorCommand("Ctrl+Shift++"), std::nullopt);
 }
 
 TEST(Toolbar, ButtonsHaveIconsAndBoxesSitAtTheEnd) {
