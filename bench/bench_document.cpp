@@ -5,6 +5,7 @@
 #include "files/safe_save.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
+#include "model/program_state.h"
 #include "platform/scripted_host.h"
 
 #include <benchmark/benchmark.h>
@@ -15,10 +16,13 @@
 namespace plandrax {
 namespace {
 
+// The settings every drawing of these runs reads.
+ProgramState program;
+
 // A drawing of 10000 figures of every kind and 300 groups of ten figures.
 std::unique_ptr<CPlandraxDoc> fullDrawing(ScriptedHost& host) {
-    setDefaults();
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     for (int32_t i = 0; i < PLOTMAX; ++i) {
         Figure f = sampleFigure(1 + i % 7, i);
@@ -42,7 +46,7 @@ void BM_OpenDrawing(benchmark::State& state) {
     const std::string bytes = writeDrawing(*fullDrawing(host), "full.plc");
     for (auto _ : state) {
         state.PauseTiming();
-        auto doc = std::make_unique<CPlandraxDoc>(host);
+        auto doc = std::make_unique<CPlandraxDoc>(host, program);
         state.ResumeTiming();
         readDrawing(*doc, bytes, "full.plc");
         benchmark::DoNotOptimize(doc->figureCount);

@@ -6,6 +6,7 @@
 #include "files/safe_save.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
+#include "model/program_state.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
 
@@ -18,6 +19,9 @@
 
 namespace plandrax {
 namespace {
+
+// The settings every drawing of these runs reads.
+ProgramState program;
 
 constexpr int EntityCount = 10000;
 
@@ -89,8 +93,8 @@ std::string foreignDxf() {
 // A new drawing of 10000 figures of the kinds that DXF export writes: lines, circles, arcs,
 // texts and boxes.
 std::unique_ptr<CPlandraxDoc> drawingOfFigures(ScriptedHost& host) {
-    setDefaults();
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     for (int32_t i = 0; i < EntityCount; ++i) {
         Figure f = sampleFigure(1 + i % 5, i);
@@ -110,12 +114,12 @@ std::string writeFile(const std::string& name, const std::string& bytes) {
 }
 
 void BM_ImportDxf(benchmark::State& state) {
-    setDefaults();
+    setDefaults(program);
     const std::string path = writeFile("bench_import.dxf", foreignDxf());
     ScriptedHost host;
     for (auto _ : state) {
         state.PauseTiming();
-        auto doc = std::make_unique<CPlandraxDoc>(host);
+        auto doc = std::make_unique<CPlandraxDoc>(host, program);
         state.ResumeTiming();
         const auto result = openDocument(*doc, path);
         benchmark::DoNotOptimize(result);

@@ -5,6 +5,7 @@
 #include "files/drawing_file.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
+#include "model/program_state.h"
 #include "model/settings.h"
 #include "platform/recording_surface.h"
 #include "platform/scripted_host.h"
@@ -18,6 +19,9 @@
 
 namespace plandrax {
 namespace {
+
+// The settings every drawing of these runs reads.
+ProgramState program;
 
 std::string_view bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -41,7 +45,7 @@ constexpr std::string_view DxfHeaders[] = {
 
 // Reads `file` into a new document and checks the figure table's invariants.
 std::unique_ptr<CPlandraxDoc> readChecked(ScriptedHost& host, std::string_view file) {
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     readDrawing(*doc, file, "fuzz.dxf");
     check(doc->figureCount >= 0 && doc->figureCount <= PLOTMAX);
     for (int32_t s = 0; s < doc->figureCount; ++s) {
@@ -62,7 +66,7 @@ constexpr std::string_view NativeStart = "0\nSECTION\n  2\nENTITIES\n";
 // Reads `file` into a new document and checks the table's bounds.
 std::unique_ptr<CPlandraxDoc> readBounded(ScriptedHost& host, std::string_view file,
                                           DrawingReadResult& result) {
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     result = readDrawing(*doc, file, "fuzz.plc");
     size_t held = 0;
     for (int32_t s = 0; s < doc->figureCount; ++s) {
@@ -118,7 +122,7 @@ void fuzzReadDxf(const uint8_t* data, size_t size) {
 
 void fuzzReadDrawing(const uint8_t* data, size_t size) {
     static ScriptedHost host;
-    setDefaults();
+    setDefaults(program);
     DrawingReadResult result;
     const auto read = readBounded(host, bytes(data, size), result);
     const std::string first = writeDrawing(*read, "fuzz.plc");
@@ -150,8 +154,8 @@ void fuzzDecodeFigure(const uint8_t* data, size_t size) {
 
 void fuzzPaintFigures(const uint8_t* data, size_t size) {
     static ScriptedHost host;
-    setDefaults();
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     readDrawing(*doc, bytes(data, size), "fuzz.plc");
     doc->viewReady = 1;
     for (int32_t s = 0; s < std::min(doc->figureCount, 3); ++s) {
@@ -166,8 +170,8 @@ void fuzzPaintFigures(const uint8_t* data, size_t size) {
 }
 
 void fuzzReadSettings(const uint8_t* data, size_t size) {
-    setDefaults();
-    readSettingsText(bytes(data, size));
+    setDefaults(program);
+    readSettingsText(program, bytes(data, size));
 }
 
 } // namespace plandrax

@@ -6,6 +6,7 @@
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
 #include "model/figure_codec.h"
+#include "model/program_state.h"
 #include "model/settings.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
@@ -23,6 +24,9 @@
 
 namespace plandrax {
 namespace {
+
+// The settings every drawing of these runs reads.
+ProgramState program;
 
 // One figure of a mixed drawing: lines of every type, boxes (some hatched), circles, arcs,
 // wave lines, dimensions and about one text in ten.
@@ -63,8 +67,8 @@ Figure mixedFigure(std::mt19937& random, int32_t i) {
 }
 
 std::unique_ptr<CPlandraxDoc> sampleDrawing(ScriptedHost& host) {
-    setDefaults();
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->paperKind = 4; // A2 landscape
     doc->sheetWidth = 5940;
     doc->sheetHeight = 4200;

@@ -3,7 +3,7 @@
 
 #include "app/command_actions.h"
 #include "app/qt_text.h"
-#include "model/settings.h"
+#include "model/program_state.h"
 #include "res/accelerators.h"
 #include "res/command_table.h"
 #include "res/main_menu.h"
@@ -42,8 +42,8 @@ QLabel* pane(const QString& initial, QWidget* parent) {
 
 } // namespace
 
-CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent)
-    : QMainWindow(parent), router_(router), mdiArea_(new QMdiArea(this)) {
+CMainFrame::CMainFrame(CommandRouter& router, ProgramState& program, QWidget* parent)
+    : QMainWindow(parent), router_(router), program_(program), mdiArea_(new QMdiArea(this)) {
     initPlandraxResources();
     actions_ = new CommandActions(router_, this);
     setWindowTitle(QStringLiteral("Plandrax"));
@@ -61,8 +61,8 @@ CMainFrame::CMainFrame(CommandRouter& router, QWidget* parent)
     buildStatusBar();
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
     resize(1024, 768);
-    Settings[SetFrameClosing] = 0;
-    Settings[SetPendingMagnification] = -1; // nothing to show until a view reports
+    program_.Settings[SetFrameClosing] = 0;
+    program_.Settings[SetPendingMagnification] = -1; // nothing to show until a view reports
     guideTimer_ = startTimer(100);
 }
 
@@ -169,7 +169,7 @@ void CMainFrame::refreshStatus() {
     int none = -1;
     int& painted = paintedCount_ ? paintedCount_() : none;
     const FrameStatusUpdate update =
-        takeFrameStatus(painted, selectedCount_ ? selectedCount_() : 0);
+        takeFrameStatus(program_, painted, selectedCount_ ? selectedCount_() : 0);
     if (update.countText) {
         countPane_->setText(QString::fromStdString(*update.countText));
     }
@@ -183,9 +183,9 @@ void CMainFrame::refreshStatus() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    Settings[SetFrameClosing] = 1;
+    program_.Settings[SetFrameClosing] = 1;
     if (closeHandler_ && !closeHandler_()) {
-        Settings[SetFrameClosing] = 0;
+        program_.Settings[SetFrameClosing] = 0;
         event->ignore();
         return;
     }

@@ -19,12 +19,13 @@ namespace plandrax {
 class CommandActions;
 class CommandRouter;
 struct MenuEntry;
+struct ProgramState;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(CommandRouter& router, QWidget* parent = nullptr);
+    CMainFrame(CommandRouter& router, ProgramState& program, QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return mdiArea_; }
     CommandActions& actions() const { return *actions_; }
@@ -70,6 +71,7 @@ private:
     bool runAccelerator(QKeyEvent& event);
 
     CommandRouter& router_;
+    ProgramState& program_;
     CommandActions* actions_;
     QMdiArea* mdiArea_;
     QToolBar* toolBar_ = nullptr;

@@ -61,18 +61,18 @@ CPlandraxApp::~CPlandraxApp() {
 bool CPlandraxApp::initInstance(const QStringList& args) {
     installQtTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plandrax.svg")));
-    readFolderPaths(host_, desktopFolder(), homeFolder());
-    setDefaults();
-    if (const auto refused = readSettingsFile("Plandrax.ini")) {
+    readFolderPaths(program_, host_, desktopFolder(), homeFolder());
+    setDefaults(program_);
+    if (const auto refused = readSettingsFile(program_, "Plandrax.ini")) {
         host_.tell(*refused, MessageIcon::Warning);
     }
-    recoverBackups(host_, savePath);
+    recoverBackups(host_, program_.savePath);
     // The drawings' face "ＭＳ ゴシック" does not exist here; a Japanese face of the same
     // design stands in.
     installFaceSubstitutions();
-    frame_ = std::make_unique<CMainFrame>(router_);
+    frame_ = std::make_unique<CMainFrame>(router_, program_);
     host_.setParent(frame_.get());
-    Settings[SetUntitledCounter] = 1;
+    program_.Settings[SetUntitledCounter] = 1;
     frame_->setBoxHandler(
         [this](int box, const std::string& text) { onAttributeBoxClosed(box, text); });
     frame_->setDropHandler(
@@ -86,7 +86,7 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     // Without a window manager a maximise request does nothing; start at the screen's size.
     frame_->setGeometry(frame_->screen()->availableGeometry());
     frame_->showMaximized();
-    flot_ = new Flot(host_, frame_.get(), [this](int command) {
+    flot_ = new Flot(host_, program_, frame_.get(), [this](int command) {
         QTimer::singleShot(0, frame_.get(), [this, command] { router_.execute(command); });
     });
     QAction* toggle = frame_->actions().action(CmdHelpWindow);
@@ -101,11 +101,11 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
 bool CPlandraxApp::openStartupDrawings(const QStringList& files) {
     bool opened = false;
     for (const QString& file : files) {
-        if (auto doc = openStartupDrawing(host_, file.toStdString())) {
+        if (auto doc = openStartupDrawing(host_, program_, file.toStdString())) {
             opened = addDrawing(std::move(doc)) != nullptr || opened;
         }
     }
-    return opened || addDrawing(newDrawing(host_)) != nullptr;
+    return opened || addDrawing(newDrawing(host_, program_)) != nullptr;
 }
 
 // Qt's own texts (standard buttons, file and print dialogs) in Japanese like the rest.
@@ -123,7 +123,7 @@ HelpWindow* CPlandraxApp::helpWindow() const {
 }
 
 void CPlandraxApp::exitInstance() {
-    writeFolderPaths(host_);
+    writeFolderPaths(program_, host_);
 }
 
 void CPlandraxApp::registerCommands() {
@@ -171,17 +171,18 @@ void CPlandraxApp::wireFrameToViews() {
             it->second->onTimer(timerId);
         }
     });
-    frame_->setCountSource([]() -> int& { return paintedCount; }, [] { return selectedCount; });
+    frame_->setCountSource([this]() -> int& { return program_.paintedCount; },
+                           [this] { return program_.selectedCount; });
     frame_->setTickHandler([this] {
         CChildFrame* child = activeChild();
-        handOverGuideText(child ? &child->document() : nullptr);
+        handOverGuideText(program_, child ? &child->document() : nullptr);
     });
 }
 
 void CPlandraxApp::registerDrawingCommands() {
-    router_.setHandler(CmdNew, [this] { addDrawing(newDrawing(host_)); });
+    router_.setHandler(CmdNew, [this] { addDrawing(newDrawing(host_, program_)); });
     router_.setHandler(CmdOpen, [this] {
-        if (const auto path = chooseDrawingToOpen(host_)) {
+        if (const auto path = chooseDrawingToOpen(host_, program_.savePath)) {
             openFile(*path);
         }
     });
@@ -192,7 +193,7 @@ void CPlandraxApp::registerDrawingCommands() {
     });
     router_.setHandler(CmdDxfExport, [this] {
         if (CChildFrame* child = activeChild()) {
-            exportDxfCommand(child->document(), savePath);
+            exportDxfCommand(child->document(), program_.savePath);
         }
     });
     for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
@@ -227,7 +228,7 @@ CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
 }
 
 bool CPlandraxApp::openFile(const std::string& path) {
-    std::unique_ptr<CPlandraxDoc> doc = openDrawing(host_, path);
+    std::unique_ptr<CPlandraxDoc> doc = openDrawing(host_, program_, path);
     if (!doc) {
         return false;
     }

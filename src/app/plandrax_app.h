@@ -2,6 +2,7 @@
 // attribute boxes' close-up and dropped files, and the write-back at exit.
 #pragma once
 
+#include "model/program_state.h"
 #include "shell/command_router.h"
 
 #include <map>
@@ -40,6 +41,7 @@ public:
     HelpWindow* helpWindow() const;
     Flot* guideWindow() const { return flot_; }
     CommandRouter& router() { return router_; }
+    ProgramState& program() { return program_; }
 
     // The folders searched for the help documents, the working directory first.
     static std::vector<std::string> helpFolders();
@@ -72,6 +74,7 @@ private:
     bool hasActiveDrawing() const;
 
     QtHost& host_;
+    ProgramState program_;
     CommandRouter router_;
     std::unique_ptr<CMainFrame> frame_;
     Flot* flot_ = nullptr;

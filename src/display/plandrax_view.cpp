@@ -8,9 +8,6 @@
 
 namespace plandrax {
 
-int32_t paintedCount = 0;
-int32_t selectedCount = 0;
-
 namespace {
 
 // Figures whose first point lies beyond the largest sheet are not drawn.
@@ -27,7 +24,7 @@ void MarkBox::extend(Point p) {
 
 CPlandraxView::CPlandraxView(CPlandraxDoc& d, Host& h, int id) : doc(d), host(h), viewId(id) {
     handlePoints.fill(NoHandle);
-    Settings[SetSnapStep] = 20;
+    doc.program.Settings[SetSnapStep] = 20;
 }
 
 void CPlandraxView::setPlace(const ViewPlace& place) {
@@ -87,9 +84,9 @@ void CPlandraxView::OnDraw(Surface& surface) {
     if (!surface.isPrinter()) {
         paintSheetFrame(surface);
     }
-    paintedCount = visited;
-    selectedCount = doc.selectionCount;
-    Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
+    doc.program.paintedCount = visited;
+    doc.program.selectedCount = doc.selectionCount;
+    doc.program.Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
     keyCrossSize = 0;
 }
 

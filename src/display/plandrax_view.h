@@ -14,11 +14,6 @@
 
 namespace plandrax {
 
-// Results the status bar shows: figures processed by the last paint (-1 once shown) and the
-// selection count.
-extern int32_t paintedCount;
-extern int32_t selectedCount;
-
 // The view's timers started by the paint.
 inline constexpr int TimerHousekeeping = 99;
 inline constexpr int TimerBackgroundFailed = 13;

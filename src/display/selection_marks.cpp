@@ -65,8 +65,8 @@ Point pivotOf(const Figure& f) {
     }
 }
 
-Point snapped(Point p) {
-    const int32_t s = Settings[SetSnapStep];
+Point snapped(Point p, const ProgramState& program) {
+    const int32_t s = program.Settings[SetSnapStep];
     return {snap(p.x, s), snap(p.y, s)};
 }
 
@@ -115,7 +115,7 @@ void CPlandraxView::paintSelectionMarks(Surface& surface) {
         }
     }
     if (doc.selectionCount == 1) {
-        const Point pivot = storePivot(snapped(pivotOf(f)));
+        const Point pivot = storePivot(snapped(pivotOf(f), doc.program));
         handlePoints[4] = pivot;
         square(surface, pivot, orange);
     }
@@ -174,7 +174,7 @@ void CPlandraxView::paintGroupMarks(Surface& surface) {
         firstSlot >= 0 && firstSlot < PLOTMAX && doc.slotGroup[size_t(firstSlot)] > 0;
     if (doc.selectionCount > 1 || firstGrouped) {
         const Point centre{(markBox.minX + markBox.maxX) / 2, (markBox.minY + markBox.maxY) / 2};
-        const Point pivot = storePivot(snapped(centre));
+        const Point pivot = storePivot(snapped(centre, doc.program));
         handlePoints[4] = pivot;
         square(surface, pivot, orange);
     }

@@ -149,7 +149,7 @@ void runAttributeCommand(CPlandraxDoc& doc, const AttributeCommand& command) {
         doc.showCurrentAttributes();
     }
     if (command.displaySlot != 0) {
-        Settings[size_t(command.displaySlot)] = command.displayValue;
+        doc.program.Settings[size_t(command.displaySlot)] = command.displayValue;
     }
     doc.updateAllViews();
 }

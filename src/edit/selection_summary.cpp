@@ -37,13 +37,13 @@ int32_t noneAsMixed(int32_t value) {
     return value == 0 ? -1 : value;
 }
 
-void showSummary(const SelectionSummary& s) {
-    Settings[SetPendingLineWidth] = s.lineWidth;
-    Settings[SetPendingLineType] = s.lineType;
-    Settings[SetPendingTextHeight] = s.textHeight;
-    Settings[SetPendingWidthRatio] = s.widthRatio;
-    Settings[SetPendingAlignment] = s.alignment + 1;
-    Settings[SetPendingTextAngle] = angleBoxValue(s.angle);
+void showSummary(const SelectionSummary& s, ProgramState& program) {
+    program.Settings[SetPendingLineWidth] = s.lineWidth;
+    program.Settings[SetPendingLineType] = s.lineType;
+    program.Settings[SetPendingTextHeight] = s.textHeight;
+    program.Settings[SetPendingWidthRatio] = s.widthRatio;
+    program.Settings[SetPendingAlignment] = s.alignment + 1;
+    program.Settings[SetPendingTextAngle] = angleBoxValue(s.angle);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void summariseSelection(CPlandraxDoc& doc) {
     s.textHeight = noneAsMixed(s.textHeight);
     s.widthRatio = noneAsMixed(s.widthRatio);
     doc.summary = s;
-    showSummary(s);
+    showSummary(s, doc.program);
 }
 
 } // namespace plandrax

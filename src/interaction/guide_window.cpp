@@ -3,13 +3,10 @@
 
 namespace plandrax {
 
-std::string guideTextCopy;
-std::string refModeLabelCopy;
-
-void handOverGuideText(const CPlandraxDoc* active) {
+void handOverGuideText(ProgramState& program, const CPlandraxDoc* active) {
     if (active) {
-        guideTextCopy = active->guideText;
-        refModeLabelCopy = active->refModeLabel;
+        program.guideTextCopy = active->guideText;
+        program.refModeLabelCopy = active->refModeLabel;
     }
 }
 

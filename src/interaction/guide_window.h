@@ -9,17 +9,12 @@
 
 namespace plandrax {
 
-// The main frame's copies of the active drawing's guide text (UTF-8) and reference-line mode
-// label ("on" or "off"), handed over every 100 ms.
-extern std::string guideTextCopy;
-extern std::string refModeLabelCopy;
-
 inline constexpr const char* GuideStartText = "さぁ、初めましょう";
 inline constexpr const char* RefModeReleaseText = "基準線編集モード解除→";
 
-// The main frame's 100 ms hand-over: the copies take the active drawing's texts; nothing
-// changes without an active drawing.
-void handOverGuideText(const CPlandraxDoc* active);
+// The main frame's 100 ms hand-over: the program's copies take the active drawing's texts;
+// nothing changes without an active drawing.
+void handOverGuideText(ProgramState& program, const CPlandraxDoc* active);
 
 struct GuideWindowUpdate {
     std::optional<std::string> guideText; // a changed guide text to show

@@ -1,21 +1,17 @@
 // The pointer's reach and the search for the key point nearest the pointer.
 #include "interaction/key_point_search.h"
 
-#include "model/settings.h"
-
 #include <algorithm>
 #include <vector>
 
 namespace plandrax {
 
-Point keyPoint;
-
-bool keyPointActive() {
-    return Settings[SetKeyPointActive] != 0;
+bool keyPointActive(const ProgramState& program) {
+    return program.Settings[SetKeyPointActive] != 0;
 }
 
-void setKeyPointActive(bool active) {
-    Settings[SetKeyPointActive] = active ? 1 : 0;
+void setKeyPointActive(ProgramState& program, bool active) {
+    program.Settings[SetKeyPointActive] = active ? 1 : 0;
 }
 
 namespace {

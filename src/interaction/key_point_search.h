@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/cover_map.h"
+#include "model/program_state.h"
 #include "platform/point.h"
 
 #include <cstdint>
@@ -10,12 +11,9 @@
 
 namespace plandrax {
 
-// The key point the pointer snaps to, shared by every view: the one found by the last pointer
-// move, or the point of a right click on empty paper. Active while Settings[SetKeyPointActive]
-// is 1.
-extern Point keyPoint;
-bool keyPointActive();
-void setKeyPointActive(bool active);
+// Whether the program's keyPoint is active: Settings[SetKeyPointActive] is 1.
+bool keyPointActive(const ProgramState& program);
+void setKeyPointActive(ProgramState& program, bool active);
 
 // The cell offsets of a 200 x 200 window within a radius of 100, nearest first, each stored as
 // (dx + 100) * 200 + (dy + 100); the list ends with -1. Cells at equal distance come in a fixed

@@ -24,7 +24,7 @@ const SnapCommand* findSnapCommand(int id) {
 }
 
 void runSnapCommand(CPlandraxDoc& doc, const SnapCommand& command) {
-    Settings[SetSnapStep] = command.step;
+    doc.program.Settings[SetSnapStep] = command.step;
     doc.updateAllViews();
 }
 

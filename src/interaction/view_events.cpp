@@ -65,7 +65,7 @@ TickOutcome onViewTimer(CPlandraxView& view, int timerId, Extent client, bool ca
 
 Point takePlacementPoint(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
-    const int32_t g = Settings[SetSnapStep];
+    const int32_t g = doc.program.Settings[SetSnapStep];
     doc.placeX = g * ((client.width * doc.zoom / 200 + doc.originX + g / 2 + view.placeOffset) / g);
     doc.placeY =
         g * ((client.height * doc.zoom / 200 + doc.originY + g / 2 - view.placeOffset) / g);
@@ -82,10 +82,10 @@ void onViewFocusIn(CPlandraxView& view) {
     for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
         figures += doc.slotGroup[size_t(slot)] >= 0 ? 1 : 0;
     }
-    paintedCount = figures;
-    selectedCount = doc.selectionCount;
+    doc.program.paintedCount = figures;
+    doc.program.selectedCount = doc.selectionCount;
     view.hasFocus = true;
-    Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
+    doc.program.Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
 }
 
 void onViewFocusOut(CPlandraxView& view) {

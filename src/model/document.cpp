@@ -86,11 +86,12 @@ std::vector<int32_t> memberValues(std::string_view list) {
     return values;
 }
 
-CPlandraxDoc::CPlandraxDoc(Host& h) : host(h), selection(PLOTMAX) {
+CPlandraxDoc::CPlandraxDoc(Host& h, ProgramState& p) : host(h), program(p), selection(PLOTMAX) {
     createJournals();
     slotGroup.fill(-1);
-    paperKind =
-        Settings[SetPaperKind] >= 0 && Settings[SetPaperKind] <= 5 ? Settings[SetPaperKind] : 0;
+    paperKind = program.Settings[SetPaperKind] >= 0 && program.Settings[SetPaperKind] <= 5
+                    ? program.Settings[SetPaperKind]
+                    : 0;
     const SheetSize sheet = paperSheetSize(paperKind);
     sheetWidth = sheet.width;
     sheetHeight = sheet.height;
@@ -99,7 +100,7 @@ CPlandraxDoc::CPlandraxDoc(Host& h) : host(h), selection(PLOTMAX) {
     viewReady = 1;
     guideText = "さぁ、始めましょう。\nとりあえず「紙」を押して用紙・縮尺を決めて下さい。";
     refModeLabel = "off";
-    fontFaces = defaultFontFaces;
+    fontFaces = program.defaultFontFaces;
 }
 
 CPlandraxDoc::~CPlandraxDoc() {
@@ -120,24 +121,25 @@ void CPlandraxDoc::createJournals() {
 }
 
 void CPlandraxDoc::setAttributesFromSettings() {
-    currentLineType = Settings[SetLineType];
-    newFigureSize = Settings[SetNewFigureSize];
-    newRadius = Settings[SetNewRadius];
-    currentLineWidth = Settings[SetLineWidth];
-    currentFont = Settings[SetFont];
-    currentTextHeight = Settings[SetTextHeight];
-    currentWidthRatio = Settings[SetWidthRatio] / 10;
-    currentTextAngle = degreesToRadians(Settings[SetTextAngle]);
-    currentSpacing = Settings[SetSpacing];
-    currentAlignment = Settings[SetAlignment];
-    newArcStart = degreesToRadians(Settings[SetArcStart]);
-    newArcEnd = degreesToRadians(Settings[SetArcEnd]);
-    dimEndDots = Settings[SetDimEndDots];
-    dimTextGap = Settings[SetDimTextGap];
-    dimTextHeight = Settings[SetDimTextHeight];
-    selectionColour = Settings[SetSelectionColour];
-    tinyThreshold = Settings[SetTinyThreshold];
-    gridPitch = Settings[SetGridPitch];
+    const auto& settings = program.Settings;
+    currentLineType = settings[SetLineType];
+    newFigureSize = settings[SetNewFigureSize];
+    newRadius = settings[SetNewRadius];
+    currentLineWidth = settings[SetLineWidth];
+    currentFont = settings[SetFont];
+    currentTextHeight = settings[SetTextHeight];
+    currentWidthRatio = settings[SetWidthRatio] / 10;
+    currentTextAngle = degreesToRadians(settings[SetTextAngle]);
+    currentSpacing = settings[SetSpacing];
+    currentAlignment = settings[SetAlignment];
+    newArcStart = degreesToRadians(settings[SetArcStart]);
+    newArcEnd = degreesToRadians(settings[SetArcEnd]);
+    dimEndDots = settings[SetDimEndDots];
+    dimTextGap = settings[SetDimTextGap];
+    dimTextHeight = settings[SetDimTextHeight];
+    selectionColour = settings[SetSelectionColour];
+    tinyThreshold = settings[SetTinyThreshold];
+    gridPitch = settings[SetGridPitch];
 }
 
 void CPlandraxDoc::updateAllViews() {
@@ -223,13 +225,13 @@ void CPlandraxDoc::clearSelection() {
 }
 
 void CPlandraxDoc::showCurrentAttributes() const {
-    Settings[SetPendingAlignment] = static_cast<int32_t>(currentAlignment) + 1;
-    Settings[SetPendingLineWidth] = currentLineWidth;
-    Settings[SetPendingWidthRatio] = currentWidthRatio;
-    Settings[SetPendingTextAngle] = angleBoxValue(
+    program.Settings[SetPendingAlignment] = static_cast<int32_t>(currentAlignment) + 1;
+    program.Settings[SetPendingLineWidth] = currentLineWidth;
+    program.Settings[SetPendingWidthRatio] = currentWidthRatio;
+    program.Settings[SetPendingTextAngle] = angleBoxValue(
         static_cast<int32_t>(std::round(currentTextAngle * 180.0 / std::numbers::pi)));
-    Settings[SetPendingLineType] = currentLineType;
-    Settings[SetPendingTextHeight] = currentTextHeight;
+    program.Settings[SetPendingLineType] = currentLineType;
+    program.Settings[SetPendingTextHeight] = currentTextHeight;
 }
 
 void CPlandraxDoc::markGroupMembers(int32_t g, int32_t value) {
@@ -422,12 +424,12 @@ void CPlandraxDoc::newDrawing() {
                 "  2\nSTANDARD\n 70\n     0\n 40\n0.0\n 41\n1.0\n 50\n0.0\n 71\n     0\n"
                 " 42\n0.2\n  3\ntxt\n\t 4\nbigfont.shx\n"
                 "  0\nENDTAB\n  0\nENDSEC\n";
-    title = UntitledTitle + std::to_string(Settings[SetUntitledCounter]);
-    ++Settings[SetUntitledCounter];
+    title = UntitledTitle + std::to_string(program.Settings[SetUntitledCounter]);
+    ++program.Settings[SetUntitledCounter];
 }
 
 bool CPlandraxDoc::askSaveBeforeClose() {
-    if (!isModified() || Settings[SetFrameClosing] != 0) {
+    if (!isModified() || program.Settings[SetFrameClosing] != 0) {
         return false;
     }
     return host.ask(path + "\n保存しますか？");

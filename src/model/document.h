@@ -5,8 +5,8 @@
 #include "model/drag_state.h"
 #include "model/figure.h"
 #include "model/journal_file.h"
+#include "model/program_state.h"
 #include "model/selection_summary.h"
-#include "model/settings.h"
 #include "platform/host.h"
 
 #include <array>
@@ -69,12 +69,13 @@ std::vector<int32_t> memberValues(std::string_view list);
 // One drawing. Construct it on the heap: its tables are sized for the program's limits.
 class CPlandraxDoc {
 public:
-    explicit CPlandraxDoc(Host& host);
+    CPlandraxDoc(Host& host, ProgramState& program);
     ~CPlandraxDoc();
     CPlandraxDoc(const CPlandraxDoc&) = delete;
     CPlandraxDoc& operator=(const CPlandraxDoc&) = delete;
 
     Host& host;
+    ProgramState& program;
 
     // ---- Figure table ----
     std::array<std::string, PLOTMAX> figureTexts;

@@ -1,6 +1,7 @@
 // Settings defaults and the reader of the settings file "Plandrax.ini".
 #include "model/settings.h"
 
+#include "model/program_state.h"
 #include "platform/cp932.h"
 #include "platform/regular_file.h"
 
@@ -13,8 +14,6 @@
 
 namespace plandrax {
 
-std::array<int32_t, SettingsSize> Settings{};
-FontFaces defaultFontFaces{};
 int32_t entityHandleCounter = 256;
 
 namespace {
@@ -82,7 +81,7 @@ int32_t clampSetting(int index, int32_t value) {
 }
 
 // "NN VALUE": a start-up setting; "26 RRGGBB" gives the selection colour in hexadecimal.
-void readNumberLine(std::string_view line) {
+void readNumberLine(ProgramState& program, std::string_view line) {
     auto index = leadingInt(line);
     if (!index || *index < 0 || *index > 98 || line.size() < 4) {
         return;
@@ -91,14 +90,14 @@ void readNumberLine(std::string_view line) {
     auto value =
         *index == SetSelectionColour ? leadingInt(field.substr(0, 6), 16) : leadingInt(field);
     if (value) {
-        Settings[*index] = clampSetting(*index, *value);
+        program.Settings[*index] = clampSetting(*index, *value);
     }
 }
 
 // "Fnn NAME  'comment": font nn (2..20). The name ends at the first blank followed by a second
 // blank or an apostrophe, searched up to the 200th character; without that end the line is
 // ignored. The name is cut to the size of an entry; the list ends after it.
-void readFontLine(std::string_view line) {
+void readFontLine(ProgramState& program, std::string_view line) {
     auto number = leadingInt(line.substr(1, 2));
     if (!number || *number < 2 || *number > FontCount || line.size() < 5) {
         return;
@@ -106,10 +105,10 @@ void readFontLine(std::string_view line) {
     const size_t searchEnd = std::min<size_t>(line.size(), 200);
     for (size_t p = 4; p < searchEnd; ++p) {
         if (line[p] == ' ' && p + 1 < line.size() && (line[p + 1] == ' ' || line[p + 1] == '\'')) {
-            defaultFontFaces[*number] =
+            program.defaultFontFaces[*number] =
                 std::string(cp932Cut(line.substr(4, p - 4), FontFaceMaxBytes));
             if (*number < FontCount) {
-                defaultFontFaces[*number + 1].clear();
+                program.defaultFontFaces[*number + 1].clear();
             }
             return;
         }
@@ -118,8 +117,8 @@ void readFontLine(std::string_view line) {
 
 } // namespace
 
-void setDefaults() {
-    Settings.fill(0);
+void setDefaults(ProgramState& program) {
+    program.Settings.fill(0);
     const std::pair<int, int32_t> defaults[] = {
         {2, 1},
         {3, 1},
@@ -141,14 +140,14 @@ void setDefaults() {
     // The width ratio is given in hundredths, as in the file: 80 is the standard ratio 0.8
     // (a default of 1 would give new texts no width at all).
     for (auto [index, value] : defaults) {
-        Settings[index] = value;
+        program.Settings[index] = value;
     }
-    defaultFontFaces.fill({});
-    defaultFontFaces[1] = DefaultFontFace;
+    program.defaultFontFaces.fill({});
+    program.defaultFontFaces[1] = DefaultFontFace;
     entityHandleCounter = 256;
 }
 
-void readSettingsText(std::string_view text) {
+void readSettingsText(ProgramState& program, std::string_view text) {
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -160,18 +159,18 @@ void readSettingsText(std::string_view text) {
             return;
         }
         if (line.size() >= 2 && isDigit(line[0]) && isDigit(line[1])) {
-            readNumberLine(line);
+            readNumberLine(program, line);
         } else if (line.starts_with('F')) {
-            readFontLine(line);
+            readFontLine(program, line);
         }
     }
 }
 
-std::optional<std::string> readSettingsFile(const std::string& path) {
+std::optional<std::string> readSettingsFile(ProgramState& program, const std::string& path) {
     FileReadFailure failure;
     const auto text = readRegularFile(path, MaxSettingsFileBytes, failure);
     if (text) {
-        readSettingsText(*text);
+        readSettingsText(program, *text);
         return std::nullopt;
     }
     if (failure.error == ENOENT) {

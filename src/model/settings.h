@@ -1,4 +1,4 @@
-// The program-wide settings table, the default text font faces and the entity handle counter.
+// The settings table's entries, its defaults and reader, and the entity handle counter.
 #pragma once
 
 #include <array>
@@ -55,8 +55,8 @@ inline constexpr int FontCount = 20;
 inline constexpr size_t FontFaceMaxBytes = 29;
 using FontFaces = std::array<std::string, FontCount + 1>;
 
-extern std::array<int32_t, SettingsSize> Settings;
-extern FontFaces defaultFontFaces;
+struct ProgramState;
+
 extern int32_t entityHandleCounter;
 
 // "ＭＳ ゴシック" in CP932: the first text face of every drawing.
@@ -64,16 +64,16 @@ inline constexpr const char* DefaultFontFace =
     "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
 
 // Built-in defaults of the start-up settings, font 1 and the handle counter.
-void setDefaults();
+void setDefaults(ProgramState& program);
 
 // Reads the settings file (CP932 text, LF or CR LF line ends) over the defaults. Only a regular
 // file of at most a megabyte is read: anything else (a folder, a named pipe, a device, a link to
 // one) leaves everything as it was, and so does a missing file. Returns the message to tell
 // once when a file of that name exists but was not read. Malformed lines are ignored.
-std::optional<std::string> readSettingsFile(const std::string& path);
+std::optional<std::string> readSettingsFile(ProgramState& program, const std::string& path);
 
 // The same reading from the file's bytes; the values of the used settings are clamped to the
 // ranges in which they mean something.
-void readSettingsText(std::string_view text);
+void readSettingsText(ProgramState& program, std::string_view text);
 
 } // namespace plandrax

@@ -33,7 +33,8 @@ void registerAttributeHandlers(CommandRouter& router, std::function<CPlandraxDoc
     }
     router.setUpdateRule([active](int command) -> std::optional<CommandUpdate> {
         const CPlandraxDoc* doc = active();
-        return doc ? updateCommand(*doc, command, Settings[SetSnapStep]) : std::nullopt;
+        return doc ? updateCommand(*doc, command, doc->program.Settings[SetSnapStep])
+                   : std::nullopt;
     });
 }
 

@@ -2,14 +2,13 @@
 #include "shell/drawing_commands.h"
 
 #include "files/document_io.h"
-#include "shell/folder_paths.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace plandrax {
 
-std::optional<std::string> chooseDrawingToOpen(Host& host) {
+std::optional<std::string> chooseDrawingToOpen(Host& host, const std::string& savePath) {
     FileDialogOptions options;
     options.filter = "plc files (*.plc)|*.plc|DXF files (*.dxf)|*.dxf|All files (*.*)|*.*|";
     options.folder = savePath;
@@ -17,14 +16,15 @@ std::optional<std::string> chooseDrawingToOpen(Host& host) {
     return host.chooseOpenFile(options);
 }
 
-std::unique_ptr<CPlandraxDoc> newDrawing(Host& host) {
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+std::unique_ptr<CPlandraxDoc> newDrawing(Host& host, ProgramState& program) {
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     return doc;
 }
 
-std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path) {
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, ProgramState& program,
+                                          const std::string& path) {
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     if (!openDocument(*doc, path)) {
         host.tell(CannotOpenMessage, MessageIcon::Stop);
         return nullptr;
@@ -32,13 +32,14 @@ std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path) {
     return doc;
 }
 
-std::unique_ptr<CPlandraxDoc> openStartupDrawing(Host& host, const std::string& path) {
+std::unique_ptr<CPlandraxDoc> openStartupDrawing(Host& host, ProgramState& program,
+                                                 const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         host.tell(missingStartupDrawingMessage(path), MessageIcon::Warning);
         return nullptr;
     }
-    return openDrawing(host, path);
+    return openDrawing(host, program, path);
 }
 
 std::string missingStartupDrawingMessage(const std::string& path) {
@@ -50,7 +51,7 @@ bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {
     if (path.empty() || chooseName) {
         FileDialogOptions options;
         options.filter = "plc files (*.plc)|*.plc|All files (*.*)|*.*|";
-        options.folder = savePath;
+        options.folder = doc.program.savePath;
         options.defaultExtension = "plc";
         options.initialName = doc.title;
         const auto chosen = doc.host.chooseSaveFile(options);

@@ -16,17 +16,19 @@ inline constexpr const char* CannotOpenMessage =
     "ファイルが開けません。\n他のアプリで開いていませんか？";
 
 // The open dialog's choice: a .plc or .dxf file in `savePath`; nothing on cancel.
-std::optional<std::string> chooseDrawingToOpen(Host& host);
+std::optional<std::string> chooseDrawingToOpen(Host& host, const std::string& savePath);
 
 // A new, untitled drawing.
-std::unique_ptr<CPlandraxDoc> newDrawing(Host& host);
+std::unique_ptr<CPlandraxDoc> newDrawing(Host& host, ProgramState& program);
 
 // The drawing read from `path`; nothing, the user told, when it cannot be read.
-std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, const std::string& path);
+std::unique_ptr<CPlandraxDoc> openDrawing(Host& host, ProgramState& program,
+                                          const std::string& path);
 
 // The drawing named on the command line; nothing when it cannot be opened. One that does not
 // exist is told in a single message: the program then starts with a new drawing.
-std::unique_ptr<CPlandraxDoc> openStartupDrawing(Host& host, const std::string& path);
+std::unique_ptr<CPlandraxDoc> openStartupDrawing(Host& host, ProgramState& program,
+                                                 const std::string& path);
 
 // Told when a drawing named on the command line does not exist.
 std::string missingStartupDrawingMessage(const std::string& path);

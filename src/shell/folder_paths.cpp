@@ -3,9 +3,6 @@
 
 namespace plandrax {
 
-std::string savePath;
-std::string partsPath;
-
 namespace {
 
 std::string storedPath(Host& host, const char* name) {
@@ -14,20 +11,21 @@ std::string storedPath(Host& host, const char* name) {
 
 } // namespace
 
-void readFolderPaths(Host& host, const std::string& desktop, const std::string& home) {
-    savePath = storedPath(host, "savepath");
-    partsPath = storedPath(host, "bhinpath");
-    if (savePath.empty()) {
-        savePath = desktop.empty() ? home : desktop;
+void readFolderPaths(ProgramState& program, Host& host, const std::string& desktop,
+                     const std::string& home) {
+    program.savePath = storedPath(host, "savepath");
+    program.partsPath = storedPath(host, "bhinpath");
+    if (program.savePath.empty()) {
+        program.savePath = desktop.empty() ? home : desktop;
     }
-    if (partsPath.empty()) {
-        partsPath = home + "/Plandrax部品";
+    if (program.partsPath.empty()) {
+        program.partsPath = home + "/Plandrax部品";
     }
 }
 
-void writeFolderPaths(Host& host) {
-    host.writeSetting("savepath", savePath);
-    host.writeSetting("bhinpath", partsPath);
+void writeFolderPaths(const ProgramState& program, Host& host) {
+    host.writeSetting("savepath", program.savePath);
+    host.writeSetting("bhinpath", program.partsPath);
 }
 
 } // namespace plandrax

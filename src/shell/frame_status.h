@@ -2,6 +2,8 @@
 // that the rest of the program leaves behind.
 #pragma once
 
+#include "model/program_state.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,6 @@ struct FrameStatusUpdate {
 // Takes what is pending: the counts when `paintedCount` >= 0 (then -1), the magnification in
 // Settings[111] when >= 0 (then -1) and each box's pending value in Settings[103..108] when
 // not 0 (then 0).
-FrameStatusUpdate takeFrameStatus(int& paintedCount, int selectedCount);
+FrameStatusUpdate takeFrameStatus(ProgramState& program, int& paintedCount, int selectedCount);
 
 } // namespace plandrax

@@ -24,12 +24,12 @@ std::optional<std::string> missingFolder(const std::string& path) {
 } // namespace
 
 std::unique_ptr<HeadlessDocument> openHeadless(const std::string& path, std::ostream& err) {
-    setDefaults();
-    if (const auto refused = readSettingsFile("Plandrax.ini")) {
+    auto opened = std::make_unique<HeadlessDocument>();
+    setDefaults(opened->program);
+    if (const auto refused = readSettingsFile(opened->program, "Plandrax.ini")) {
         err << "plandrax: " << *refused << "\n";
     }
-    auto opened = std::make_unique<HeadlessDocument>();
-    opened->doc = std::make_unique<CPlandraxDoc>(opened->host);
+    opened->doc = std::make_unique<CPlandraxDoc>(opened->host, opened->program);
     opened->result = openDocument(*opened->doc, path);
     if (opened->result && opened->result->notDrawing) {
         // Read as a damaged drawing it would come out blank: nothing of it is a drawing.

@@ -15,6 +15,7 @@ namespace plandrax {
 
 struct HeadlessDocument {
     ScriptedHost host;
+    ProgramState program;
     std::unique_ptr<CPlandraxDoc> doc;
     std::optional<DrawingReadResult> result; // nothing when the file could not be read
 };

@@ -94,8 +94,9 @@ struct AppTest : ::testing::Test {
 
 // A real drawing file with one line, written by the program's own save.
 inline std::string savedDrawing(RecordingHost& host, const std::filesystem::path& path) {
-    setDefaults();
-    auto doc = newDrawing(host);
+    ProgramState program;
+    setDefaults(program);
+    auto doc = newDrawing(host, program);
     Figure line;
     line.kind = KindLine;
     line.x1 = 100;

@@ -23,7 +23,6 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        setDefaults();
     }
     void TearDown() override { fs::remove_all(folder); }
 

@@ -1,5 +1,6 @@
 // Tests of the main window and the program's command line.
 #include "app/main_frame.h"
+#include "model/program_state.h"
 #include "platform/scripted_host.h"
 #include "shell/command_router.h"
 
@@ -16,7 +17,8 @@ namespace {
 TEST(MainFrame, TitledWithAnEmptyDocumentArea) {
     ScriptedHost host;
     CommandRouter router(host, [] { return std::string(); });
-    CMainFrame frame(router);
+    ProgramState program;
+    CMainFrame frame(router, program);
     frame.show();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Plandrax"));
     ASSERT_NE(frame.mdiArea(), nullptr);
@@ -43,7 +45,8 @@ TEST(CommandLine, VersionAndUnknownOption) {
 TEST(MainFrame, ClosingTheWindowEndsTheEventLoop) {
     ScriptedHost host;
     CommandRouter router(host, [] { return std::string(); });
-    CMainFrame frame(router);
+    ProgramState program;
+    CMainFrame frame(router, program);
     frame.show();
     QTimer::singleShot(0, &frame, &QWidget::close);
     EXPECT_EQ(QApplication::exec(), 0);

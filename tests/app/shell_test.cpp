@@ -284,9 +284,9 @@ TEST_F(ShellTest, StatusPanesStartWithTheirTextsAndFollowPendingValues) {
     int painted = 40;
     int selected = 3;
     frame().setCountSource([&]() -> int& { return painted; }, [&] { return selected; });
-    Settings[SetPendingMagnification] = 250;
-    Settings[104] = 2;
-    Settings[108] = 25;
+    app->program().Settings[SetPendingMagnification] = 250;
+    app->program().Settings[104] = 2;
+    app->program().Settings[108] = 25;
     frame().refreshStatus();
     EXPECT_EQ(frame().countPane()->text(), QStringLiteral("選択数:3"));
     EXPECT_EQ(frame().zoomPane()->text(), QStringLiteral("表示倍率:250 %"));
@@ -336,18 +336,18 @@ TEST_F(ShellTest, GuideWindowShowsGuideTextAndReleaseButton) {
     start();
     Flot* flot = app->guideWindow();
     EXPECT_EQ(flot->guideLabel()->text(), QStringLiteral("さぁ、初めましょう"));
-    guideTextCopy = "文字を置きました。";
-    refModeLabelCopy = "on";
+    app->program().guideTextCopy = "文字を置きました。";
+    app->program().refModeLabelCopy = "on";
     flot->refresh();
     EXPECT_EQ(flot->guideLabel()->text(), QStringLiteral("文字を置きました。"));
     EXPECT_EQ(flot->modeLabel()->text(), QStringLiteral("基準線編集モード解除→"));
     EXPECT_FALSE(flot->releaseButton()->isHidden());
-    refModeLabelCopy = "off";
+    app->program().refModeLabelCopy = "off";
     flot->refresh();
     EXPECT_TRUE(flot->modeLabel()->text().isEmpty());
     EXPECT_TRUE(flot->releaseButton()->isHidden());
-    guideTextCopy.clear();
-    refModeLabelCopy.clear();
+    app->program().guideTextCopy.clear();
+    app->program().refModeLabelCopy.clear();
 }
 
 TEST_F(ShellTest, KeyLocksBecomeLockedModifiers) {
@@ -392,7 +392,7 @@ TEST_F(ShellTest, AttributeBoxRunsItsItemsCommandOnlyWithADrawing) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app->onAttributeBoxClosed(32910, "線幅0.5mm");
     EXPECT_EQ(app->router().lastCommand(), 0);
-    app->addDrawing(newDrawing(host));
+    app->addDrawing(newDrawing(host, app->program()));
     app->onAttributeBoxClosed(32910, "線幅0.5mm");
     EXPECT_EQ(app->router().lastCommand(), 32794);
     app->onAttributeBoxClosed(32910, "線幅***"); // the properties are no attribute command
@@ -405,7 +405,7 @@ TEST_F(ShellTest, StartsWithANewMaximisedDrawing) {
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->isMaximized());
     EXPECT_EQ(child->windowTitle(), QStringLiteral("無題1"));
-    EXPECT_EQ(Settings[SetUntitledCounter], 2);
+    EXPECT_EQ(app->program().Settings[SetUntitledCounter], 2);
 }
 
 TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
@@ -507,9 +507,9 @@ TEST_F(ShellTest, StartUpOffersTheNewerBackupOfTheSaveFolder) {
 
 TEST_F(ShellTest, FolderPathsAreReadAtStartAndWrittenAtExit) {
     start();
-    EXPECT_EQ(savePath, folder.string());
-    EXPECT_EQ(partsPath, (folder / "parts").string());
-    partsPath = "/somewhere/parts";
+    EXPECT_EQ(app->program().savePath, folder.string());
+    EXPECT_EQ(app->program().partsPath, (folder / "parts").string());
+    app->program().partsPath = "/somewhere/parts";
     app->exitInstance();
     EXPECT_EQ(host.settings["bhinpath"], "/somewhere/parts");
     EXPECT_EQ(host.settings["savepath"], folder.string());

@@ -74,9 +74,9 @@ TEST_F(ViewPaintTest, PaintsFiguresFrameAndLeavesItsCounts) {
     EXPECT_EQ(frame[0].points, (std::vector<Point>{{0, 0}, {2970, 2100}}));
     EXPECT_EQ(frame[0].pen.colour, cyan);
     EXPECT_EQ(s.calls.front().mix, MixMode::And);
-    EXPECT_EQ(paintedCount, 2);
-    EXPECT_EQ(selectedCount, 0);
-    EXPECT_EQ(Settings[SetPendingMagnification], 82);
+    EXPECT_EQ(program.paintedCount, 2);
+    EXPECT_EQ(program.selectedCount, 0);
+    EXPECT_EQ(program.Settings[SetPendingMagnification], 82);
     EXPECT_EQ((host.timers.at({1, TimerHousekeeping})), 500);
     EXPECT_EQ(doc->coverMap.at(300, 100), 0);
     EXPECT_EQ(doc->coverMap.at(300, 200), 1);
@@ -98,7 +98,7 @@ TEST_F(ViewPaintTest, ReferenceLinesHiddenOrUnprinted) {
     doc->refMode = -1;
     EXPECT_EQ(figureLines(paint()), 0u);
     EXPECT_EQ(doc->coverMap.at(300, 100), CoverEmpty);
-    EXPECT_EQ(paintedCount, 1);
+    EXPECT_EQ(program.paintedCount, 1);
 
     doc->refMode = 0;
     EXPECT_EQ(figureLines(paint(true)), 0u);
@@ -162,7 +162,7 @@ TEST_F(ViewPaintTest, SingleLineHandlesAndPivot) {
     EXPECT_EQ(view->handlePoints[4], (Point{300, 200}));
     EXPECT_EQ(view->markBox, (MarkBox{100, 100, 510, 300}));
     EXPECT_EQ(s.calls.front().pen.colour, Black); // selection colour 0
-    EXPECT_EQ(selectedCount, 1);
+    EXPECT_EQ(program.selectedCount, 1);
 }
 
 TEST_F(ViewPaintTest, FixedPivotWins) {

@@ -73,7 +73,7 @@ TEST_F(AttributeCommandTest, TextHeightChangesOnlyTextsAndItsTickStaysOff) {
     run(32800); // 2.5mm
     EXPECT_EQ(selected(0).size, 25);
     EXPECT_EQ(selected(1).size, 10);
-    EXPECT_EQ(Settings[SetPendingTextHeight], 25);
+    EXPECT_EQ(program.Settings[SetPendingTextHeight], 25);
     EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
     doc->clearSelection();
     EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
@@ -98,7 +98,7 @@ TEST_F(AttributeCommandTest, EveryFixedCommandSetsItsFieldOnTheSelection) {
         selectFigures({text(32)});
         run(c.id);
         EXPECT_EQ(selected(0).*c.field, c.value) << c.id;
-        EXPECT_EQ(Settings[size_t(c.slot)], c.shown) << c.id;
+        EXPECT_EQ(program.Settings[size_t(c.slot)], c.shown) << c.id;
     }
     const struct {
         int id;
@@ -113,8 +113,8 @@ TEST_F(AttributeCommandTest, EveryFixedCommandSetsItsFieldOnTheSelection) {
         run(c.id);
         EXPECT_DOUBLE_EQ(selected(0).angle1, c.angle1) << c.id;
         EXPECT_DOUBLE_EQ(selected(0).angle2, c.angle2) << c.id;
-        EXPECT_EQ(Settings[SetPendingTextAngle], c.angleShown) << c.id;
-        EXPECT_EQ(Settings[SetPendingAlignment], c.alignmentShown) << c.id;
+        EXPECT_EQ(program.Settings[SetPendingTextAngle], c.angleShown) << c.id;
+        EXPECT_EQ(program.Settings[SetPendingAlignment], c.alignmentShown) << c.id;
     }
 }
 
@@ -129,8 +129,8 @@ TEST_F(AttributeCommandTest, LineCommandsLeaveTextsAndDimensionsAlone) {
     EXPECT_EQ(selected(1).lineType, 8); // the text's width ratio
     EXPECT_EQ(selected(2).lineType, 1);
     EXPECT_EQ(selected(3).lineType, 3);
-    EXPECT_EQ(Settings[SetPendingLineWidth], 1);
-    EXPECT_EQ(Settings[SetPendingLineType], 3);
+    EXPECT_EQ(program.Settings[SetPendingLineWidth], 1);
+    EXPECT_EQ(program.Settings[SetPendingLineType], 3);
 }
 
 TEST_F(AttributeCommandTest, TypedValuesAreClamped) {
@@ -197,7 +197,7 @@ TEST_F(AttributeCommandTest, TypedAngleSetsAnyAngleDisplay) {
     selectFigures({text(32)});
     runValue(32922, "-90");
     EXPECT_NEAR(selected(0).angle1, 3 * Pi / 2, 1e-12);
-    EXPECT_EQ(Settings[SetPendingTextAngle], 5);
+    EXPECT_EQ(program.Settings[SetPendingTextAngle], 5);
 }
 
 TEST_F(AttributeCommandTest, TextWithoutNumberIsToldAndAskedAgainWithIt) {
@@ -226,20 +226,20 @@ TEST_F(AttributeCommandTest, SummaryOfMixedAnglesAndOfTwoLines) {
     selectFigures({text(32, Pi / 2), text(32, 0)});
     summariseSelection(*doc);
     EXPECT_EQ(doc->summary.angle, SummaryMixedAngle);
-    EXPECT_EQ(Settings[SetPendingTextAngle], -1);
+    EXPECT_EQ(program.Settings[SetPendingTextAngle], -1);
     EXPECT_EQ(doc->summary.textHeight, 32);
     EXPECT_EQ(doc->summary.lineWidth, -1);
 
     selectFigures({line(0, 0, 10, 0), line(0, 10, 10, 10)});
     summariseSelection(*doc);
     EXPECT_EQ(doc->summary.lineWidth, 3);
-    EXPECT_EQ(Settings[SetPendingLineWidth], 3);
+    EXPECT_EQ(program.Settings[SetPendingLineWidth], 3);
     EXPECT_EQ(doc->summary.textHeight, -1);
     EXPECT_EQ(doc->summary.alignment, -1);
     EXPECT_EQ(doc->summary.angle, SummaryNoAngle);
     EXPECT_EQ(doc->summary.font, 0);
     EXPECT_EQ(doc->summary.spacing, SummaryNoSpacing);
-    EXPECT_EQ(Settings[SetPendingAlignment], 0);
+    EXPECT_EQ(program.Settings[SetPendingAlignment], 0);
 }
 
 TEST_F(AttributeCommandTest, SummarySentinelsForMixedTexts) {
@@ -260,16 +260,16 @@ TEST_F(AttributeCommandTest, SummarySentinelsForMixedTexts) {
     EXPECT_EQ(doc->summary.widthRatio, -1);
     EXPECT_EQ(doc->summary.lineWidth, -1);
     EXPECT_EQ(doc->summary.lineType, -1);
-    EXPECT_EQ(Settings[SetPendingAlignment], 100);
+    EXPECT_EQ(program.Settings[SetPendingAlignment], 100);
 
     selectFigures({b});
     summariseSelection(*doc);
     EXPECT_EQ(doc->summary.angle, 180);
-    EXPECT_EQ(Settings[SetPendingTextAngle], 3);
-    EXPECT_EQ(Settings[SetPendingAlignment], 3);
+    EXPECT_EQ(program.Settings[SetPendingTextAngle], 3);
+    EXPECT_EQ(program.Settings[SetPendingAlignment], 3);
     EXPECT_EQ(doc->summary.font, 2);
     EXPECT_EQ(doc->summary.spacing, 10);
-    EXPECT_EQ(Settings[SetPendingWidthRatio], 12);
+    EXPECT_EQ(program.Settings[SetPendingWidthRatio], 12);
 }
 
 TEST_F(AttributeCommandTest, UpdateHandlersTickAndEnable) {

@@ -33,7 +33,7 @@ TEST_F(DocumentIoTest, SaveCommitsTheSelectionAndClearsTheMark) {
     EXPECT_EQ(doc->selectionCount, 0);
     EXPECT_FALSE(doc->isModified());
     EXPECT_EQ(doc->title, "a.plc");
-    CPlandraxDoc opened(host);
+    CPlandraxDoc opened(host, program);
     const auto result = openDocument(opened, path);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(opened.figureTexts[0], doc->figureTexts[a]);
@@ -50,7 +50,7 @@ TEST_F(DocumentIoTest, ADamagedFileOpensWithoutItsPath) {
     const std::string bytes = writeDrawing(*doc, path);
     // Cut inside the group list and the four sheet integers after the EOF line.
     ASSERT_FALSE(safeSave(path, bytes.substr(0, bytes.find("EOF\n") + 4 + 6)));
-    CPlandraxDoc opened(host);
+    CPlandraxDoc opened(host, program);
     const auto result = openDocument(opened, path);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->damaged);

@@ -98,7 +98,7 @@ TEST_F(DrawingFileDxfTest, AMissingEndsecEndsTheEntitiesAtTheNextSection) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     for (const std::string& bytes : {file, crlf}) {
-        doc = std::make_unique<CPlandraxDoc>(host);
+        doc = std::make_unique<CPlandraxDoc>(host, program);
         const auto r = read(bytes);
         EXPECT_EQ(doc->figureCount, 1);
         EXPECT_FALSE(r.damaged);
@@ -119,14 +119,14 @@ TEST_F(DrawingFileDxfTest, EveryCutOfADxfFileIsDamaged) {
         const size_t eof = file.rfind("EOF\n");
         for (size_t cut = 0; cut < eof + 3; ++cut) {
             host.messages.clear();
-            doc = std::make_unique<CPlandraxDoc>(host);
+            doc = std::make_unique<CPlandraxDoc>(host, program);
             const auto r = read(std::string_view(file).substr(0, cut));
             ASSERT_TRUE(r.damaged) << header << cut;
             ASSERT_FALSE(host.messages.empty()) << header << cut;
             ASSERT_TRUE(host.messages.back().text.starts_with("/d/plan.dxf は壊れています。"));
             ASSERT_LE(doc->figureCount, 2);
         }
-        doc = std::make_unique<CPlandraxDoc>(host);
+        doc = std::make_unique<CPlandraxDoc>(host, program);
         EXPECT_FALSE(read(file).damaged) << header;
     }
 }
@@ -201,7 +201,7 @@ TEST_F(DrawingFileDxfTest, OurOwnExportReadsBack) {
     place(line(100, 200, 300, 200));
     place(box(500, 500, 100));
     const std::string file = writeDrawing(*doc, ".DXF");
-    auto other = std::make_unique<CPlandraxDoc>(host);
+    auto other = std::make_unique<CPlandraxDoc>(host, program);
     const auto r = readDrawing(*other, file, "/d/out.dxf");
     EXPECT_FALSE(r.dxf);
     EXPECT_FALSE(r.damaged);

@@ -22,7 +22,7 @@ protected:
     // A second document that reads `bytes`.
     std::unique_ptr<CPlandraxDoc> reread(std::string_view bytes,
                                          std::string_view name = "/d/drawing.plc") {
-        auto other = std::make_unique<CPlandraxDoc>(host);
+        auto other = std::make_unique<CPlandraxDoc>(host, program);
         lastResult = readDrawing(*other, bytes, name);
         return other;
     }
@@ -151,7 +151,7 @@ TEST_F(DrawingFileTest, OneFontLineWithoutFurtherFonts) {
 }
 
 TEST_F(DrawingFileTest, AFileEndingAtEofOpensWithTheNewSheet) {
-    Settings[SetPaperKind] = 2;
+    program.Settings[SetPaperKind] = 2;
     const std::string file = "0\nSECTION\n  2\nENTITIES\n"
                              " 0\nLINE\n10\n1.0\n  0\nENDSEC\n  0\nEOF\n";
     auto back = reread(file);

@@ -32,13 +32,13 @@ using GuideHandOver = DocumentTest;
 TEST_F(GuideHandOver, CopiesTheActiveDrawingsTextsAndKeepsThemWithoutOne) {
     doc->guideText = "文字を置きました。";
     doc->refModeLabel = "on";
-    handOverGuideText(doc.get());
-    EXPECT_EQ(guideTextCopy, "文字を置きました。");
-    EXPECT_EQ(refModeLabelCopy, "on");
-    handOverGuideText(nullptr);
-    EXPECT_EQ(guideTextCopy, "文字を置きました。");
-    guideTextCopy.clear();
-    refModeLabelCopy.clear();
+    handOverGuideText(program, doc.get());
+    EXPECT_EQ(program.guideTextCopy, "文字を置きました。");
+    EXPECT_EQ(program.refModeLabelCopy, "on");
+    handOverGuideText(program, nullptr);
+    EXPECT_EQ(program.guideTextCopy, "文字を置きました。");
+    program.guideTextCopy.clear();
+    program.refModeLabelCopy.clear();
 }
 
 } // namespace

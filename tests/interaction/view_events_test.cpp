@@ -71,12 +71,12 @@ TEST_F(ViewEventsTest, FocusHandsTheCountsAndMagnificationToTheStatusBar) {
     doc->selectById(gone);
     doc->deleteCommand();
     doc->zoom = 125;
-    paintedCount = -1;
-    Settings[SetPendingMagnification] = -1;
+    program.paintedCount = -1;
+    program.Settings[SetPendingMagnification] = -1;
     onViewFocusIn(*view);
-    EXPECT_EQ(paintedCount, 2);
-    EXPECT_EQ(selectedCount, 0);
-    EXPECT_EQ(Settings[SetPendingMagnification], 200);
+    EXPECT_EQ(program.paintedCount, 2);
+    EXPECT_EQ(program.selectedCount, 0);
+    EXPECT_EQ(program.Settings[SetPendingMagnification], 200);
     EXPECT_TRUE(view->hasFocus);
     onViewFocusOut(*view);
     EXPECT_FALSE(view->hasFocus);

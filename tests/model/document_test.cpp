@@ -49,8 +49,8 @@ TEST_F(ConstructionTest, SheetOfThePaperKindSetting) {
         {4, 4, 5940, 4200}, {5, 5, 4200, 5940}, {6, 0, 2970, 2100}, {-1, 0, 2970, 2100},
     };
     for (const auto& c : cases) {
-        Settings[SetPaperKind] = c.setting;
-        CPlandraxDoc d(host);
+        program.Settings[SetPaperKind] = c.setting;
+        CPlandraxDoc d(host, program);
         EXPECT_EQ(d.paperKind, c.kind) << c.setting;
         EXPECT_EQ(d.sheetWidth, c.width) << c.setting;
         EXPECT_EQ(d.sheetHeight, c.height) << c.setting;
@@ -82,10 +82,10 @@ TEST_F(ConstructionTest, TablesAttributesAndTexts) {
 
 TEST_F(ConstructionTest, UntitledTitlesCountUp) {
     EXPECT_EQ(doc->title, "無題1");
-    CPlandraxDoc second(host);
+    CPlandraxDoc second(host, program);
     second.newDrawing();
     EXPECT_EQ(second.title, "無題2");
-    EXPECT_EQ(Settings[SetUntitledCounter], 3);
+    EXPECT_EQ(program.Settings[SetUntitledCounter], 3);
 }
 
 TEST_F(ConstructionTest, JournalsArePrivateAndDeletedWithTheDocument) {
@@ -111,17 +111,17 @@ TEST_F(ConstructionTest, ClearSelectionResetsThePendingBoxValues) {
     doc->placeY = 50;
     doc->plusMinusMode = 2;
     doc->clearSelection();
-    EXPECT_EQ(Settings[103], 3);
-    EXPECT_EQ(Settings[104], 3);
-    EXPECT_EQ(Settings[106], 2);
-    EXPECT_EQ(Settings[107], 1);
-    EXPECT_EQ(Settings[108], 32);
+    EXPECT_EQ(program.Settings[103], 3);
+    EXPECT_EQ(program.Settings[104], 3);
+    EXPECT_EQ(program.Settings[106], 2);
+    EXPECT_EQ(program.Settings[107], 1);
+    EXPECT_EQ(program.Settings[108], 32);
     EXPECT_EQ(doc->pivotX, 40);
     EXPECT_EQ(doc->pivotY, 50);
     EXPECT_EQ(doc->plusMinusMode, 0);
     doc->currentTextAngle = 0.3;
     doc->clearSelection();
-    EXPECT_EQ(Settings[106], -1);
+    EXPECT_EQ(program.Settings[106], -1);
 }
 
 TEST_F(DocumentTest, MparaDecodesASlotAndRefusesOneBeyondTheTable) {
@@ -336,7 +336,7 @@ TEST_F(DocumentTest, CloseAsksOnlyForAModifiedDrawing) {
     EXPECT_TRUE(doc->askSaveBeforeClose());
     EXPECT_EQ(host.messages[0].text, "/tmp/a.plc\n保存しますか？");
     EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
-    Settings[SetFrameClosing] = 1;
+    program.Settings[SetFrameClosing] = 1;
     EXPECT_FALSE(doc->askSaveBeforeClose());
     EXPECT_EQ(host.messages.size(), 2u);
 }

@@ -1,4 +1,5 @@
 // Tests of the settings defaults and the settings file reader.
+#include "model/program_state.h"
 #include "model/settings.h"
 
 #include <cstdio>
@@ -12,57 +13,59 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { setDefaults(); }
+    void SetUp() override { setDefaults(program); }
+
+    ProgramState program;
 };
 
 TEST_F(SettingsTest, Defaults) {
-    EXPECT_EQ(Settings[SetNewFigureSize], 200);
-    EXPECT_EQ(Settings[SetLineWidth], 3);
-    EXPECT_EQ(Settings[SetArcStart], 270);
-    EXPECT_EQ(Settings[SetTinyThreshold], 10);
-    EXPECT_EQ(Settings[SetWidthRatio], 80);
-    EXPECT_EQ(Settings[2], 1);
-    EXPECT_EQ(Settings[SetPaperKind], 0);
-    EXPECT_EQ(defaultFontFaces[1], DefaultFontFace);
-    EXPECT_EQ(defaultFontFaces[2], "");
+    EXPECT_EQ(program.Settings[SetNewFigureSize], 200);
+    EXPECT_EQ(program.Settings[SetLineWidth], 3);
+    EXPECT_EQ(program.Settings[SetArcStart], 270);
+    EXPECT_EQ(program.Settings[SetTinyThreshold], 10);
+    EXPECT_EQ(program.Settings[SetWidthRatio], 80);
+    EXPECT_EQ(program.Settings[2], 1);
+    EXPECT_EQ(program.Settings[SetPaperKind], 0);
+    EXPECT_EQ(program.defaultFontFaces[1], DefaultFontFace);
+    EXPECT_EQ(program.defaultFontFaces[2], "");
     EXPECT_EQ(entityHandleCounter, 256);
 }
 
 TEST_F(SettingsTest, NumberLines) {
-    readSettingsText("12 150\n17 120\n26 FF0000\n04 50\n");
-    EXPECT_EQ(Settings[SetNewFigureSize], 150);
-    EXPECT_EQ(Settings[SetWidthRatio], 120);
-    EXPECT_EQ(Settings[SetSelectionColour], 0xFF0000);
-    EXPECT_EQ(Settings[SetGridPitch], 50);
+    readSettingsText(program, "12 150\n17 120\n26 FF0000\n04 50\n");
+    EXPECT_EQ(program.Settings[SetNewFigureSize], 150);
+    EXPECT_EQ(program.Settings[SetWidthRatio], 120);
+    EXPECT_EQ(program.Settings[SetSelectionColour], 0xFF0000);
+    EXPECT_EQ(program.Settings[SetGridPitch], 50);
 }
 
 TEST_F(SettingsTest, NinetyNineEndsTheReading) {
-    readSettingsText("12 150\n99 end\n13 7\n");
-    EXPECT_EQ(Settings[SetNewFigureSize], 150);
-    EXPECT_EQ(Settings[SetNewRadius], 100);
+    readSettingsText(program, "12 150\n99 end\n13 7\n");
+    EXPECT_EQ(program.Settings[SetNewFigureSize], 150);
+    EXPECT_EQ(program.Settings[SetNewRadius], 100);
 }
 
 TEST_F(SettingsTest, CrLfLineEnds) {
-    readSettingsText("12 150\r\n26 00FF00\r\nF02 IPAGothic  'comment\r\n");
-    EXPECT_EQ(Settings[SetNewFigureSize], 150);
-    EXPECT_EQ(Settings[SetSelectionColour], 0x00FF00);
-    EXPECT_EQ(defaultFontFaces[2], "IPAGothic");
+    readSettingsText(program, "12 150\r\n26 00FF00\r\nF02 IPAGothic  'comment\r\n");
+    EXPECT_EQ(program.Settings[SetNewFigureSize], 150);
+    EXPECT_EQ(program.Settings[SetSelectionColour], 0x00FF00);
+    EXPECT_EQ(program.defaultFontFaces[2], "IPAGothic");
 }
 
 TEST_F(SettingsTest, FontLines) {
-    readSettingsText("F02 Face Two  'first\n"
-                     "F03 \x82\x6c\x82\x72 \x96\xbe\x92\xa9 'apostrophe ends it\n"
-                     "F04 NoEnd\n");
-    EXPECT_EQ(defaultFontFaces[2], "Face Two");
-    EXPECT_EQ(defaultFontFaces[3], "\x82\x6c\x82\x72 \x96\xbe\x92\xa9");
-    EXPECT_EQ(defaultFontFaces[4], "");
+    readSettingsText(program, "F02 Face Two  'first\n"
+                              "F03 \x82\x6c\x82\x72 \x96\xbe\x92\xa9 'apostrophe ends it\n"
+                              "F04 NoEnd\n");
+    EXPECT_EQ(program.defaultFontFaces[2], "Face Two");
+    EXPECT_EQ(program.defaultFontFaces[3], "\x82\x6c\x82\x72 \x96\xbe\x92\xa9");
+    EXPECT_EQ(program.defaultFontFaces[4], "");
 }
 
 TEST_F(SettingsTest, LaterFontLineEndsTheList) {
-    readSettingsText("F02 A  '\nF03 B  '\nF04 C  '\nF02 D  '\n");
-    EXPECT_EQ(defaultFontFaces[2], "D");
-    EXPECT_EQ(defaultFontFaces[3], "");
-    EXPECT_EQ(defaultFontFaces[4], "C");
+    readSettingsText(program, "F02 A  '\nF03 B  '\nF04 C  '\nF02 D  '\n");
+    EXPECT_EQ(program.defaultFontFaces[2], "D");
+    EXPECT_EQ(program.defaultFontFaces[3], "");
+    EXPECT_EQ(program.defaultFontFaces[4], "C");
 }
 
 TEST_F(SettingsTest, JunkIsIgnored) {
@@ -72,26 +75,26 @@ TEST_F(SettingsTest, JunkIsIgnored) {
         doubleByteName += "\x82\xa0";
     }
     doubleByteName += "  '";
-    readSettingsText("F01 Not allowed  '\nF21 Too far  '\n123 4\n5 5\n14\n14 x\n"
-                     "15 99999999999999\n" +
-                     overlongName + "\n" + doubleByteName + "\n\x01\xff\n" + "F07 " +
-                     std::string(300, 'y') + "  '\n");
-    EXPECT_EQ(defaultFontFaces[1], DefaultFontFace);
-    EXPECT_EQ(Settings[SetLineWidth], 3);
-    EXPECT_EQ(Settings[SetFont], 1);
-    EXPECT_EQ(defaultFontFaces[5], std::string(29, 'x'));
-    EXPECT_EQ(defaultFontFaces[6].size(), 29u);
-    EXPECT_EQ(defaultFontFaces[7], "");
+    readSettingsText(program, "F01 Not allowed  '\nF21 Too far  '\n123 4\n5 5\n14\n14 x\n"
+                              "15 99999999999999\n" +
+                                  overlongName + "\n" + doubleByteName + "\n\x01\xff\n" + "F07 " +
+                                  std::string(300, 'y') + "  '\n");
+    EXPECT_EQ(program.defaultFontFaces[1], DefaultFontFace);
+    EXPECT_EQ(program.Settings[SetLineWidth], 3);
+    EXPECT_EQ(program.Settings[SetFont], 1);
+    EXPECT_EQ(program.defaultFontFaces[5], std::string(29, 'x'));
+    EXPECT_EQ(program.defaultFontFaces[6].size(), 29u);
+    EXPECT_EQ(program.defaultFontFaces[7], "");
 }
 
 TEST_F(SettingsTest, FileOnDiskAndMissingFile) {
     const std::string path = ::testing::TempDir() + "Plandrax.ini";
     std::ofstream(path, std::ios::binary) << "13 250\r\n";
-    EXPECT_EQ(readSettingsFile(path), std::nullopt);
-    EXPECT_EQ(Settings[SetNewRadius], 250);
+    EXPECT_EQ(readSettingsFile(program, path), std::nullopt);
+    EXPECT_EQ(program.Settings[SetNewRadius], 250);
     std::remove(path.c_str());
-    EXPECT_EQ(readSettingsFile(path), std::nullopt);
-    EXPECT_EQ(Settings[SetNewRadius], 250);
+    EXPECT_EQ(readSettingsFile(program, path), std::nullopt);
+    EXPECT_EQ(program.Settings[SetNewRadius], 250);
 }
 
 // Values beyond what a setting can mean are held at the nearest end of its range, so that no
@@ -122,9 +125,9 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirRanges) {
         {"40 2147483647", 40, 2147483647},
     };
     for (const auto& c : cases) {
-        setDefaults();
-        readSettingsText(c.line);
-        EXPECT_EQ(Settings[c.index], c.value) << c.line;
+        setDefaults(program);
+        readSettingsText(program, c.line);
+        EXPECT_EQ(program.Settings[c.index], c.value) << c.line;
     }
 }
 
@@ -139,14 +142,14 @@ TEST_F(SettingsTest, OnlyARegularFileOfSaneSizeIsRead) {
     fs::create_symlink("/dev/zero", dir / "zero.ini");
     std::ofstream(dir / "huge.ini", std::ios::binary) << "13 250\n" << std::string(1 << 20, ' ');
     for (const char* name : {"folder.ini", "fifo.ini", "zero.ini", "huge.ini"}) {
-        setDefaults();
-        const auto told = readSettingsFile((dir / name).string());
+        setDefaults(program);
+        const auto told = readSettingsFile(program, (dir / name).string());
         ASSERT_TRUE(told.has_value()) << name;
         EXPECT_TRUE(
             told->starts_with("設定ファイル " + (dir / name).string() + " を読み込めません"))
             << *told;
         EXPECT_TRUE(told->ends_with("既定の設定で始めます。")) << *told;
-        EXPECT_EQ(Settings[SetNewRadius], 100) << name;
+        EXPECT_EQ(program.Settings[SetNewRadius], 100) << name;
     }
     fs::remove_all(dir);
 }

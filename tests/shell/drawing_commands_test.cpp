@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 class SettleDrawingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setDefaults();
+        setDefaults(program);
         for (auto& doc : docs) {
-            doc = std::make_unique<CPlandraxDoc>(host);
+            doc = std::make_unique<CPlandraxDoc>(host, program);
             doc->setModified(true);
         }
         docs[0]->title = "a.plc";
@@ -25,6 +25,7 @@ protected:
 
     std::vector<CPlandraxDoc*> all() { return {docs[0].get(), docs[1].get()}; }
 
+    ProgramState program;
     ScriptedHost host;
     std::unique_ptr<CPlandraxDoc> docs[2];
 };

@@ -26,7 +26,6 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        setDefaults();
     }
 
     std::string contentOf(const fs::path& path) {

@@ -89,17 +89,18 @@ TEST_F(HelpOpenTest, NamesTheFileWhenItIsMissing) {
 
 TEST(FolderPaths, DefaultsAndStoredValues) {
     ScriptedHost host;
-    readFolderPaths(host, "/home/u/Desktop", "/home/u");
-    EXPECT_EQ(savePath, "/home/u/Desktop");
-    EXPECT_EQ(partsPath, "/home/u/Plandrax部品");
-    readFolderPaths(host, "", "/home/u");
-    EXPECT_EQ(savePath, "/home/u");
+    ProgramState program;
+    readFolderPaths(program, host, "/home/u/Desktop", "/home/u");
+    EXPECT_EQ(program.savePath, "/home/u/Desktop");
+    EXPECT_EQ(program.partsPath, "/home/u/Plandrax部品");
+    readFolderPaths(program, host, "", "/home/u");
+    EXPECT_EQ(program.savePath, "/home/u");
     host.settings = {{"savepath", "/data/plans"}, {"bhinpath", "/data/parts"}};
-    readFolderPaths(host, "/home/u/Desktop", "/home/u");
-    EXPECT_EQ(savePath, "/data/plans");
-    EXPECT_EQ(partsPath, "/data/parts");
-    savePath = "/elsewhere";
-    writeFolderPaths(host);
+    readFolderPaths(program, host, "/home/u/Desktop", "/home/u");
+    EXPECT_EQ(program.savePath, "/data/plans");
+    EXPECT_EQ(program.partsPath, "/data/parts");
+    program.savePath = "/elsewhere";
+    writeFolderPaths(program, host);
     EXPECT_EQ(host.settings["savepath"], "/elsewhere");
     EXPECT_EQ(host.settings["bhinpath"], "/data/parts");
 }

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         folder = fs::path(::testing::TempDir()) / "plandrax-info";
         fs::create_directories(folder);
-        setDefaults();
     }
 
     fs::path folder;

@@ -18,9 +18,9 @@ protected:
     void SetUp() override {
         cacheFolder = std::filesystem::path(::testing::TempDir()) / "plandrax-test-cache";
         ::setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
-        setDefaults();
+        setDefaults(program);
         host.ticks = 10000;
-        doc = std::make_unique<CPlandraxDoc>(host);
+        doc = std::make_unique<CPlandraxDoc>(host, program);
         doc->newDrawing();
     }
 
@@ -95,6 +95,7 @@ protected:
 
     std::filesystem::path cacheFolder;
     ScriptedHost host;
+    ProgramState program;
     std::unique_ptr<CPlandraxDoc> doc;
 };
 

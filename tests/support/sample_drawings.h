@@ -40,7 +40,9 @@ inline void groupSlots(CPlandraxDoc& doc, std::initializer_list<int32_t> members
 // saved as sample.plc in `folder`.
 inline std::string writeInfoSample(const std::filesystem::path& folder) {
     ScriptedHost host;
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    ProgramState program;
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     for (int i = 0; i < 5; ++i) {
         commit(*doc, lineFigure(100 * i));
@@ -69,7 +71,9 @@ inline std::string writeInfoSample(const std::filesystem::path& folder) {
 // A drawing of one circle and one text, saved in the native form as plan.plc in `folder`.
 inline std::string writeCircleAndText(const std::filesystem::path& folder) {
     ScriptedHost host;
-    auto doc = std::make_unique<CPlandraxDoc>(host);
+    ProgramState program;
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     Figure circle;
     circle.kind = KindCircle;

@@ -21,9 +21,10 @@ constexpr QSize WindowSize(200, 130);
 
 } // namespace
 
-Flot::Flot(QtHost& host, QWidget* mainWindow, std::function<void(int)> postCommand)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), host_(host), mainWindow_(mainWindow),
-      postCommand_(std::move(postCommand)),
+Flot::Flot(QtHost& host, const ProgramState& program, QWidget* mainWindow,
+           std::function<void(int)> postCommand)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), host_(host), program_(program),
+      mainWindow_(mainWindow), postCommand_(std::move(postCommand)),
       guide_(new QLabel(QString::fromUtf8(GuideStartText), this)), mode_(new QLabel(this)),
       release_(new QPushButton(QStringLiteral("解除"), this)), shift_(makeLock("Shift")),
       ctrl_(makeLock("Ctrl")) {
@@ -78,7 +79,7 @@ void Flot::showAtStart() {
 }
 
 void Flot::refresh() {
-    const GuideWindowUpdate update = model_.tick(guideTextCopy, refModeLabelCopy);
+    const GuideWindowUpdate update = model_.tick(program_.guideTextCopy, program_.refModeLabelCopy);
     if (update.guideText) {
         guide_->setText(QString::fromStdString(*update.guideText));
     }

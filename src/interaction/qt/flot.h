@@ -15,13 +15,16 @@ class QPushButton;
 namespace plandrax {
 
 class QtHost;
+struct ProgramState;
 
 class Flot : public QWidget {
     Q_OBJECT
 
 public:
-    // `mainWindow` gets the keyboard focus back; `postCommand` sends a command to it.
-    Flot(QtHost& host, QWidget* mainWindow, std::function<void(int)> postCommand);
+    // `mainWindow` gets the keyboard focus back; `postCommand` sends a command to it. The
+    // window shows the guide copies of `program`.
+    Flot(QtHost& host, const ProgramState& program, QWidget* mainWindow,
+         std::function<void(int)> postCommand);
     ~Flot() override;
 
     // Shows the window at its start place (20, 120) with its size 200 x 130.
@@ -57,6 +60,7 @@ private:
     void updateLocks();
 
     QtHost& host_;
+    const ProgramState& program_;
     QWidget* mainWindow_;
     std::function<void(int)> postCommand_;
     GuideWindowModel model_;
