@@ -215,6 +215,9 @@ CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
     child->setSaveHandler([](CPlandraxDoc& d) { return saveDrawing(d, false); });
     QObject::connect(view, &PlandraxViewWidget::messageText, frame_.get(),
                      [this](const QString& text) { frame_->statusBar()->showMessage(text); });
+    view->setCommandAvailable([this](int command) { return router_.hasHandler(command); });
+    QObject::connect(view, &PlandraxViewWidget::commandChosen, frame_.get(),
+                     [this](int command) { router_.execute(command); });
     QObject::connect(view, &PlandraxViewWidget::closeRequested, child, [child, view] {
         if (!child->closeDrawing()) {
             view->closeDeclined();

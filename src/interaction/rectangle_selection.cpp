@@ -1,6 +1,8 @@
 // Selecting by a dragged rectangle or a click, and marking pink points.
 #include "interaction/rectangle_selection.h"
 
+#include "edit/selection_summary.h"
+
 namespace plandrax {
 
 bool selectByRectangle(CPlandraxDoc& doc, const DragRectangle& rect) {
@@ -18,6 +20,7 @@ bool selectByRectangle(CPlandraxDoc& doc, const DragRectangle& rect) {
             selected = true;
         }
     }
+    summariseSelection(doc);
     return selected;
 }
 

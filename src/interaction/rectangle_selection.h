@@ -8,7 +8,8 @@ namespace plandrax {
 
 // Commits the selection first, then decodes every live slot and selects (or, with Shift held,
 // deselects) each figure the rectangle takes, a grouped figure with its whole group. True when
-// any figure was passed to the select operation.
+// any figure was passed to the select operation. The selection summary is
+// refreshed.
 bool selectByRectangle(CPlandraxDoc& doc, const DragRectangle& rect);
 
 // The box of a click at (x, y): 0.3 mm each way, in crossing mode.

@@ -1,66 +1,12 @@
 // The menu bar of the main window.
 #include "res/main_menu.h"
 
-#include <initializer_list>
+#include "res/menu_parts.h"
 
 namespace plandrax {
 namespace {
 
-using Kind = MenuEntry::Kind;
-
-MenuEntry item(int command) {
-    return {Kind::Command, command, {}, {}};
-}
-
-MenuEntry separator() {
-    return {Kind::Separator, 0, {}, {}};
-}
-
-MenuEntry submenu(std::string_view title, std::vector<MenuEntry> items) {
-    return {Kind::Submenu, 0, title, std::move(items)};
-}
-
-// Consecutive commands as items.
-std::vector<MenuEntry> items(std::initializer_list<int> commands) {
-    std::vector<MenuEntry> entries;
-    for (int command : commands) {
-        entries.push_back(item(command));
-    }
-    return entries;
-}
-
-std::vector<MenuEntry> concat(std::vector<MenuEntry> a, std::initializer_list<MenuEntry> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
-MenuEntry lineSizeMenu() {
-    return submenu("線サイズ", items({32792, 32793, 32794, 32795, 32796}));
-}
-
-MenuEntry lineTypeMenu() {
-    return submenu("線種", items({32809, 32810, 32811, 32812, 32813}));
-}
-
-std::vector<MenuEntry> textHeights() {
-    return items({32797, 32798, 32799, 32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807});
-}
-
-std::vector<MenuEntry> widthRatios() {
-    return items({32815, 32816, 32817, 32818, 32819, 32820, 32821, 32822, 32823, 32824});
-}
-
-MenuEntry alignmentMenu() {
-    return submenu("文字基準", items({32895, 32896, 32897}));
-}
-
-MenuEntry chamferMenu() {
-    return submenu(
-        "面取り",
-        {submenu("角面", items({32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847, 32848})),
-         submenu("丸面", items({32849, 32850, 32851, 32852, 32853, 32854, 32855, 32856, 32857})),
-         separator(), item(32858)});
-}
+using namespace menu_parts;
 
 MenuEntry fileMenu() {
     return submenu("ファイル(&F)",
@@ -82,17 +28,10 @@ MenuEntry insertMenu() {
 }
 
 MenuEntry shapeMenu() {
-    return submenu(
-        "加工",
-        {lineSizeMenu(), lineTypeMenu(), separator(),
-         submenu("文字高さ", concat(textHeights(), {separator(), item(32996)})),
-         submenu("文字縦横比", concat(widthRatios(), {separator(), item(32997)})), alignmentMenu(),
-         separator(), submenu("回転", items({32827, 32828, 32829, 32831, 32994, 32830})),
-         submenu("裏返し", items({32835, 32836, 32965, 32966})),
-         submenu("矢印", items({32839, 32838})), chamferMenu(), separator(), item(32898),
-         item(32967), separator(), submenu("切断/切り抜き", items({32938, 32868, 32970, 32969})),
-         submenu("拡大縮小",
-                 items({32859, 32860, 32861, 32862, 32863, 32864, 32865, 32866, 32867, 32995}))});
+    return submenu("加工", {lineSizeMenu(), lineTypeMenu(), separator(), textHeightMenu(),
+                            widthRatioMenu(), alignmentMenu(), separator(), rotateMenu(),
+                            mirrorMenu(), arrowMenu(), chamferMenu(item(32858)), separator(),
+                            item(32898), item(32967), separator(), cutMenu(), scaleMenu()});
 }
 
 MenuEntry toolsMenu() {

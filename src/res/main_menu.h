@@ -10,8 +10,9 @@ namespace plandrax {
 struct MenuEntry {
     enum class Kind { Command, Separator, Submenu };
     Kind kind = Kind::Command;
-    int command = 0;              // Kind::Command: its number (the label comes from the table)
-    std::string_view title;       // Kind::Submenu: its title
+    int command = 0;              // Kind::Command: its number
+    std::string_view title;       // Kind::Submenu: its title; Kind::Command: its own label, when it
+                                  // is not the command table's
     std::vector<MenuEntry> items; // Kind::Submenu: its entries
 };
 

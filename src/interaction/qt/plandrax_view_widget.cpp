@@ -57,6 +57,8 @@ PlandraxViewWidget::PlandraxViewWidget(CPlandraxDoc& doc, Host& host, int viewId
         connect(bar, &QAbstractSlider::actionTriggered, this,
                 [this, horizontal](int action) { onScrollAction(horizontal, action); });
     }
+    viewport()->setMouseTracking(true); // moves without a button find handles and key points
+    overlay_ = [this](Surface& surface) { paintPointerOverlay(pointer_, surface); };
     doc.onUpdateAllViews = [this] { invalidateAll(); };
 }
 
@@ -180,7 +182,9 @@ void PlandraxViewWidget::onTimer(int timerId) {
     const bool captionEmpty = parentWidget() && parentWidget()->windowTitle().isEmpty();
     if (onViewTimer(view_, timerId, client(), captionEmpty).closeDrawing) {
         emit closeRequested();
+        return;
     }
+    apply(pointerTick(pointer_, timerId, client()));
 }
 
 } // namespace plandrax

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/plandrax_view.h"
+#include "interaction/pointer_events.h"
 #include "interaction/view_commands.h"
 
 #include <functional>
@@ -35,6 +36,10 @@ public:
     // Draws the pointer feedback over the kept image, in sheet units.
     void setOverlay(std::function<void(Surface&)> overlay) { overlay_ = std::move(overlay); }
 
+    // Tells whether a context menu's command can run; without it every item is greyed.
+    void setCommandAvailable(CommandAvailable available) { available_ = std::move(available); }
+    const ViewPointer& pointer() const { return pointer_; }
+
     void zoomCommand(ZoomCommand command);
     // A tick of one of the view's timers.
     void onTimer(int timerId);
@@ -46,6 +51,8 @@ signals:
     void messageText(const QString& text);
     // The close box of the view's frame was clicked and the tick found its caption empty.
     void closeRequested();
+    // A command was chosen from the view's context menu.
+    void commandChosen(int command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +62,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Extent client() const;
@@ -62,6 +73,9 @@ private:
     void showScrollBars();
     void onScrollAction(bool horizontal, int action);
     void tellMessage(const std::optional<std::string>& text);
+    PointerInput pointerInput(const QMouseEvent* event) const;
+    void apply(const PointerOutcome& outcome);
+    void showContextMenu(const ContextMenu& menu, const QPoint& globalPosition);
 
     CPlandraxView view_;
     int wheelRest_ = 0; // wheel movement short of a whole notch
@@ -70,6 +84,8 @@ private:
     bool shown_ = false;
     int fullPaints_ = 0;
     std::function<void(Surface&)> overlay_;
+    ViewPointer pointer_{view_, {}};
+    CommandAvailable available_ = [](int) { return false; };
 };
 
 } // namespace plandrax
