@@ -21,7 +21,7 @@ struct SheetPoints {
 
 SheetPoints sheetPointsOf(const CPlandraxView& view, const PointerInput& input) {
     const Point p = pixelToSheet(view.place(), view.visibleHeight, input.px, input.py);
-    const int32_t step = Settings[SetSnapStep];
+    const int32_t step = view.doc.program.Settings[SetSnapStep];
     return {p, {snap(p.x, step), snap(p.y, step)}};
 }
 
@@ -59,10 +59,10 @@ std::optional<PointerShape> hover(ViewPointer& pointer, Point exact, int modifie
                                      (modifiers & ModCtrl) != 0);
     state.pointerMode = hit.mode;
     if (hit.mode != ModeNone) {
-        setKeyPointActive(false);
-    } else if (keyPointActive()) {
+        setKeyPointActive(doc.program, false);
+    } else if (keyPointActive(doc.program)) {
         state.pointerMode = ModeKeyPoint;
-        doc.drag.dragAnchor = keyPoint;
+        doc.drag.dragAnchor = doc.program.keyPoint;
         doc.drag.dragTotal = {0, 0};
     }
     showHandleHelp(doc, state.pointerMode);
@@ -130,7 +130,7 @@ PointerOutcome pressLeft(ViewPointer& pointer, const PointerInput& input) {
     state.lastPixel = {input.px, input.py};
     doc.pivotFixed = 0;
     if (state.pointerMode < 0 || state.pointerMode == ModeKeyPoint) {
-        clickSelect(doc, keyPointActive() ? keyPoint : at.exact);
+        clickSelect(doc, keyPointActive(doc.program) ? doc.program.keyPoint : at.exact);
     }
     if (doc.selectionCount == 1) {
         doc.preDrag = doc.selection[0];
@@ -154,10 +154,10 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
     state.pickTolerance = reach / 2;
     const std::optional<Point> found = findKeyPoint(doc.coverMap, at.exact.x, at.exact.y, reach);
     if (found) {
-        keyPoint = *found;
+        doc.program.keyPoint = *found;
     }
-    setKeyPointActive(found.has_value());
-    const Point target = keyPointActive() ? keyPoint : at.snapped;
+    setKeyPointActive(doc.program, found.has_value());
+    const Point target = keyPointActive(doc.program) ? doc.program.keyPoint : at.snapped;
 
     PointerOutcome outcome{.overlay = true};
     if (doc.selectionCount == 0) {
@@ -168,7 +168,7 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
         dragStep(doc, state, target, input.modifiers);
         outcome.status = dragTotalText(doc.drag.dragTotal);
     }
-    view.keyCrossSize = keyPointActive() ? state.pickTolerance : 0;
+    view.keyCrossSize = keyPointActive(doc.program) ? state.pickTolerance : 0;
     const bool ctrl = (input.modifiers & ModCtrl) != 0;
     state.lastPoint = at.snapped;
     if (!ctrl) {
@@ -216,9 +216,9 @@ ContextMenu clickRight(ViewPointer& pointer, const PointerInput& input,
     } else {
         const SheetPoints at = sheetPointsOf(pointer.view, input);
         state.menuPoint = at.exact;
-        if (!keyPointActive()) {
-            keyPoint = at.snapped;
-            setKeyPointActive(true);
+        if (!keyPointActive(doc.program)) {
+            doc.program.keyPoint = at.snapped;
+            setKeyPointActive(doc.program, true);
         }
         menu = paperMenu(available);
     }
@@ -259,8 +259,9 @@ void paintPointerOverlay(const ViewPointer& pointer, Surface& surface) {
                                                {band.x0, band.y0}}});
     }
     if (const int32_t c = view.keyCrossSize; c != 0) {
-        surface.line({keyPoint.x - c, keyPoint.y - c}, {keyPoint.x + c, keyPoint.y + c});
-        surface.line({keyPoint.x + c, keyPoint.y - c}, {keyPoint.x - c, keyPoint.y + c});
+        const Point k = doc.program.keyPoint;
+        surface.line({k.x - c, k.y - c}, {k.x + c, k.y + c});
+        surface.line({k.x + c, k.y - c}, {k.x - c, k.y + c});
     }
 }
 
