@@ -1,8 +1,10 @@
 // The headless "--export-png" and "--export-pdf" commands: a drawing as a picture or a page.
 #include "app/export_image_command.h"
 
+#include "app/png_encoding.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
+#include "model/figure_codec.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
 #include "shell/headless_document.h"
@@ -21,6 +23,19 @@
 namespace plandrax {
 
 namespace {
+
+bool drawsText(const CPlandraxDoc& doc) {
+    Figure f;
+    for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
+        if (doc.slotGroup[size_t(slot)] >= 0) {
+            const int32_t kind = decodeFigure(doc.figureTexts[size_t(slot)], f);
+            if (kind == KindText || kind == KindDimension) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // A display-less Qt for the painting; the offscreen platform unless one is asked for.
 std::unique_ptr<QGuiApplication> startHeadlessQt() {
@@ -44,11 +59,13 @@ struct ExportSession {
 
 // Starts the session with the drawing of `path`; false (err told) when it cannot be read.
 bool openForExport(ExportSession& session, const std::string& path, std::ostream& err) {
-    session.app = startHeadlessQt();
-    installFaceSubstitutions();
     session.opened = openHeadless(path, err);
     if (!session.opened->result) {
         return false;
+    }
+    if (drawsText(*session.opened->doc)) {
+        session.app = startHeadlessQt();
+        installFaceSubstitutions();
     }
     session.opened->doc->viewReady = 1;
     return true;
@@ -129,14 +146,7 @@ int runExportPngCommand(const std::string& in, const std::string& out, int dpi, 
         err << "plandrax: not enough memory for a picture of " << dpi << " dpi\n";
         return 1;
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        err << "plandrax: the picture could not be encoded\n";
-        return 1;
-    }
-    return writeHeadlessOutput(out, {bytes.constData(), size_t(bytes.size())}, err) ? 0 : 1;
+    return writeHeadlessOutput(out, encodePng(image), err) ? 0 : 1;
 }
 
 int runExportPdfCommand(const std::string& in, const std::string& out, std::ostream& err) {
