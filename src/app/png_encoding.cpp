@@ -33,10 +33,11 @@ void appendChunk(std::string& out, std::string_view type, std::string_view data)
 // Scanline `y` with filter byte 0 and its pixels as R, G, B.
 void scanline(const QImage& rgb, int y, std::string& row) {
     const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    row.resize(size_t(rgb.width()) * 3 + 1);
+    const int width = rgb.width();
+    row.resize(size_t(width) * 3 + 1);
     char* out = row.data();
     *out++ = '\0';
-    for (int x = 0; x < rgb.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
         *out++ = char(qRed(pixels[x]));
         *out++ = char(qGreen(pixels[x]));
         *out++ = char(qBlue(pixels[x]));

@@ -50,6 +50,7 @@ void MapRebuild::start(CPlandraxDoc& doc) {
     doc_ = &doc;
     working_ = false;
     next_ = built_ == &inputs_[0] ? &inputs_[1] : &inputs_[0];
+    next_->figures.resize(PLOTMAX);
     next_->count = 0;
     next_->sheetWidth = doc.sheetWidth;
     next_->sheetHeight = doc.sheetHeight;

@@ -50,7 +50,7 @@ public:
 private:
     // What the last rebuild made the map of, and what the paint collects.
     struct Inputs {
-        std::vector<MapFigure> figures = std::vector<MapFigure>(PLOTMAX);
+        std::vector<MapFigure> figures; // PLOTMAX entries from the first paint on
         size_t count = 0;
         int32_t sheetWidth = 0;
         int32_t sheetHeight = 0;
