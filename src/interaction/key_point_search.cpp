@@ -2,6 +2,7 @@
 #include "interaction/key_point_search.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace plandrax {
@@ -40,6 +41,28 @@ std::vector<int32_t> buildNearOrder() {
     return order;
 }
 
+// The cells the search may read lie within this distance on each axis.
+constexpr int32_t searchRadius = 32;
+constexpr int32_t rankSide = 2 * searchRadius + 1;
+constexpr int32_t unreached = searchLimit;
+
+// The place of each offset (dx, dy) in nearOrder, for the offsets among its first
+// searchLimit entries; `unreached` for the others.
+const std::array<int32_t, rankSide * rankSide>& nearRanks() {
+    static const auto ranks = [] {
+        std::array<int32_t, rankSide * rankSide> r;
+        r.fill(unreached);
+        const auto order = nearOrder().first(searchLimit);
+        for (size_t i = 0; i < order.size(); ++i) {
+            const int32_t dx = order[i] / windowSide - half;
+            const int32_t dy = order[i] % windowSide - half;
+            r[size_t((dx + searchRadius) * rankSide + dy + searchRadius)] = int32_t(i);
+        }
+        return r;
+    }();
+    return ranks;
+}
+
 bool isKeyPointCell(uint16_t cell) {
     return cell != CoverEmpty && cell >= CoverKeyPoint;
 }
@@ -58,23 +81,42 @@ int32_t pointerReach(int32_t zoom, int32_t originX, int32_t px) {
 
 std::optional<Point> findKeyPoint(const CoverMap& map, int32_t x, int32_t y, int32_t span) {
     const int32_t n = int32_t(std::min<int64_t>(int64_t(span) * span, searchLimit));
-    if (n < 1) {
+    map.waitBuilt();
+    if (n < 1 || !map.cells) {
         return std::nullopt;
     }
-    for (const int32_t entry : nearOrder().first(size_t(n))) {
-        if (entry < 0) {
-            break;
-        }
-        const int32_t cx = x + entry / windowSide - half;
-        const int32_t cy = y + entry % windowSide - half;
-        if (cx < 0 || cy < 0 || cx >= CoverMapSide || cy >= CoverMapSide) {
-            continue;
-        }
-        if (isKeyPointCell(map.at(cx, cy))) {
-            return Point{cx, cy};
+    // The key point met first in nearOrder is the one of the lowest rank: the square around the
+    // pointer is read in the map's own order, row by row through each strip of columns.
+    const uint16_t* cells = map.cells.get();
+    const auto& ranks = nearRanks();
+    const int32_t x0 = std::max(x - searchRadius, 0);
+    const int32_t x1 = std::min(x + searchRadius, CoverMapSide - 1);
+    const int32_t y0 = std::max(y - searchRadius, 0);
+    const int32_t y1 = std::min(y + searchRadius, CoverMapSide - 1);
+    constexpr int32_t strip = CoverMap::stripWidth;
+    int32_t best = n;
+    Point found;
+    for (int32_t sx = x0 - x0 % strip; sx <= x1; sx += strip) {
+        for (int32_t cy = y0; cy <= y1; ++cy) {
+            const uint16_t* row = &cells[CoverMap::cellIndex(sx, cy)];
+            for (int32_t k = 0; k < strip; ++k) {
+                const int32_t cx = sx + k;
+                if (!isKeyPointCell(row[k]) || cx < x0 || cx > x1) {
+                    continue;
+                }
+                const int32_t rank =
+                    ranks[size_t((cx - x + searchRadius) * rankSide + cy - y + searchRadius)];
+                if (rank < best) {
+                    best = rank;
+                    found = {cx, cy};
+                }
+            }
         }
     }
-    return std::nullopt;
+    if (best == n) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 } // namespace plandrax

@@ -14,6 +14,12 @@
 namespace plandrax {
 namespace {
 
+PointerOutcome overlayOnly() {
+    PointerOutcome outcome;
+    outcome.overlay = true;
+    return outcome;
+}
+
 struct SheetPoints {
     Point exact;   // unsnapped
     Point snapped; // on the snap grid
@@ -159,7 +165,7 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
     setKeyPointActive(doc.program, found.has_value());
     const Point target = keyPointActive(doc.program) ? doc.program.keyPoint : at.snapped;
 
-    PointerOutcome outcome{.overlay = true};
+    PointerOutcome outcome = overlayOnly();
     if (doc.selectionCount == 0) {
         state.pointerMode = ModeNone;
     } else if (!state.pressed()) {
@@ -184,7 +190,7 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
 PointerOutcome releaseLeft(ViewPointer& pointer, const PointerInput&) {
     CPlandraxDoc& doc = pointer.view.doc;
     PointerState& state = pointer.state;
-    PointerOutcome outcome{.overlay = true};
+    PointerOutcome outcome = overlayOnly();
     const bool banded =
         state.pointerMode < 0 && state.pressed() && state.dragStart != state.lastPoint;
     if (banded) {
@@ -230,10 +236,12 @@ ContextMenu clickRight(ViewPointer& pointer, const PointerInput& input,
 PointerOutcome pointerTick(ViewPointer& pointer, int timerId, Extent client) {
     if (timerId == TimerFirstDragDraw) {
         pointer.view.host.killTimer(pointer.view.viewId, TimerFirstDragDraw);
-        return {.overlay = true};
+        return overlayOnly();
     }
     if (timerId == TimerHousekeeping && pointer.state.pressed()) {
-        return {.repaint = scrollNearEdge(pointer, client)};
+        PointerOutcome outcome;
+        outcome.repaint = scrollNearEdge(pointer, client);
+        return outcome;
     }
     return {};
 }

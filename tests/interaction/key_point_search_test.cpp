@@ -2,6 +2,7 @@
 #include "interaction/key_point_search.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace plandrax {
 namespace {
@@ -57,6 +58,33 @@ TEST_F(KeyPointMapTest, FindsTheNearestKeyPointWithinReach) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(findKeyPoint(map, c.at.x, c.at.y, c.span), c.found) << c.at.x << "," << c.at.y;
+    }
+}
+
+// The first key point met on the walk through nearOrder, as the search is defined.
+std::optional<Point> walkNearOrder(const CoverMap& map, int32_t x, int32_t y, int32_t span) {
+    const int32_t n = std::min(span * span, 3200);
+    for (const int32_t e : nearOrder().first(size_t(std::max(n, 0)))) {
+        const Point c{x + e / 200 - 100, y + e % 200 - 100};
+        const uint16_t v = map.at(c.x, c.y);
+        if (v != CoverEmpty && v >= CoverKeyPoint) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(KeyPointMapTest, FindsWhatTheWalkThroughNearOrderFinds) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int32_t> coordinate(0, 200), offset(-40, 40), span(0, 70);
+    for (int i = 0; i < 300; ++i) {
+        map.cell(coordinate(random), coordinate(random)) = CoverKeyPoint + uint16_t(i % 5);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const int32_t x = coordinate(random) + offset(random) / 2;
+        const int32_t y = coordinate(random) + offset(random) / 2;
+        const int32_t s = span(random);
+        EXPECT_EQ(findKeyPoint(map, x, y, s), walkNearOrder(map, x, y, s)) << x << "," << y;
     }
 }
 
