@@ -26,17 +26,17 @@ std::unique_ptr<CPlandraxDoc> fullDrawing(ScriptedHost& host) {
     doc->newDrawing();
     for (int32_t i = 0; i < PLOTMAX; ++i) {
         Figure f = sampleFigure(1 + i % 7, i);
-        doc->figureTexts[i] = encodeFigure(f, false);
-        doc->slotGroup[i] = 0;
+        doc->drawing.figureTexts[i] = encodeFigure(f, false);
+        doc->drawing.slotGroup[i] = 0;
     }
-    doc->figureCount = PLOTMAX;
+    doc->drawing.figureCount = PLOTMAX;
     for (int32_t g = 1; g <= 300; ++g) {
         for (int32_t m = 0; m < 10; ++m) {
-            appendMember(doc->groupMembers[g], g * 30 + m);
+            appendMember(doc->drawing.groupMembers[g], g * 30 + m);
         }
-        doc->groupState[g] = 0;
+        doc->drawing.groupState[g] = 0;
     }
-    doc->groupCount = 301;
+    doc->drawing.groupCount = 301;
     doc->rebuildSlotGroups();
     return doc;
 }
@@ -49,7 +49,7 @@ void BM_OpenDrawing(benchmark::State& state) {
         auto doc = std::make_unique<CPlandraxDoc>(host, program);
         state.ResumeTiming();
         readDrawing(*doc, bytes, "full.plc");
-        benchmark::DoNotOptimize(doc->figureCount);
+        benchmark::DoNotOptimize(doc->drawing.figureCount);
         state.PauseTiming();
         doc.reset();
         state.ResumeTiming();
@@ -85,15 +85,15 @@ std::unique_ptr<CPlandraxDoc> drawingWithBigStep(ScriptedHost& host) {
     auto doc = fullDrawing(host);
     for (int32_t s = 0; s < TGMAX; ++s) {
         doc->mpara(s);
-        doc->current.x1 += 10;
-        doc->selection[s] = doc->current;
+        doc->working.current.x1 += 10;
+        doc->working.selection[s] = doc->working.current;
     }
     doc->mpara(TGMAX);
-    doc->current.x1 += 10;
-    doc->selection[TGMAX] = doc->current;
-    doc->selectionCount = PLOTMAX;
+    doc->working.current.x1 += 10;
+    doc->working.selection[TGMAX] = doc->working.current;
+    doc->working.selectionCount = PLOTMAX;
     doc->rikset();
-    doc->selectionCount = 0;
+    doc->working.selectionCount = 0;
     return doc;
 }
 
@@ -129,7 +129,7 @@ void BM_DecodeEverySlot(benchmark::State& state) {
     ScriptedHost host;
     auto doc = fullDrawing(host);
     for (auto _ : state) {
-        for (int32_t s = 0; s < doc->figureCount; ++s) {
+        for (int32_t s = 0; s < doc->drawing.figureCount; ++s) {
             benchmark::DoNotOptimize(doc->mpara(s));
         }
     }

@@ -98,10 +98,10 @@ std::unique_ptr<CPlandraxDoc> drawingOfFigures(ScriptedHost& host) {
     doc->newDrawing();
     for (int32_t i = 0; i < EntityCount; ++i) {
         Figure f = sampleFigure(1 + i % 5, i);
-        doc->figureTexts[static_cast<size_t>(i)] = encodeFigure(f, false);
-        doc->slotGroup[static_cast<size_t>(i)] = 0;
+        doc->drawing.figureTexts[static_cast<size_t>(i)] = encodeFigure(f, false);
+        doc->drawing.slotGroup[static_cast<size_t>(i)] = 0;
     }
-    doc->figureCount = EntityCount;
+    doc->drawing.figureCount = EntityCount;
     return doc;
 }
 

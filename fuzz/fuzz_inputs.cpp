@@ -47,9 +47,9 @@ constexpr std::string_view DxfHeaders[] = {
 std::unique_ptr<CPlandraxDoc> readChecked(ScriptedHost& host, std::string_view file) {
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     readDrawing(*doc, file, "fuzz.dxf");
-    check(doc->figureCount >= 0 && doc->figureCount <= PLOTMAX);
-    for (int32_t s = 0; s < doc->figureCount; ++s) {
-        check(doc->figureTexts[s].size() < FigureTextLimit);
+    check(doc->drawing.figureCount >= 0 && doc->drawing.figureCount <= PLOTMAX);
+    for (int32_t s = 0; s < doc->drawing.figureCount; ++s) {
+        check(doc->drawing.figureTexts[s].size() < FigureTextLimit);
     }
     return doc;
 }
@@ -69,23 +69,24 @@ std::unique_ptr<CPlandraxDoc> readBounded(ScriptedHost& host, std::string_view f
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     result = readDrawing(*doc, file, "fuzz.plc");
     size_t held = 0;
-    for (int32_t s = 0; s < doc->figureCount; ++s) {
-        held += doc->figureTexts[s].size();
-        check(doc->figureTexts[s].size() < FigureTextLimit);
+    for (int32_t s = 0; s < doc->drawing.figureCount; ++s) {
+        held += doc->drawing.figureTexts[s].size();
+        check(doc->drawing.figureTexts[s].size() < FigureTextLimit);
     }
     // A native file's texts are kept byte for byte. The entities of any other file are
     // rewritten in the stored form, which may well be longer than what the file held.
-    check((!file.starts_with(NativeStart) || held <= file.size()) && doc->figureCount <= PLOTMAX);
-    check(doc->groupCount >= 1 && doc->groupCount <= GroupTableSize);
+    check((!file.starts_with(NativeStart) || held <= file.size()) &&
+          doc->drawing.figureCount <= PLOTMAX);
+    check(doc->drawing.groupCount >= 1 && doc->drawing.groupCount <= GroupTableSize);
     return doc;
 }
 
 // The texts a save writes, in order: those of the live figures that are not empty.
 std::vector<std::string> savedTexts(const CPlandraxDoc& doc) {
     std::vector<std::string> texts;
-    for (int32_t s = 0; s < doc.figureCount; ++s) {
-        if (doc.slotGroup[s] >= 0 && !doc.figureTexts[s].empty()) {
-            texts.push_back(doc.figureTexts[s]);
+    for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {
+        if (doc.drawing.slotGroup[s] >= 0 && !doc.drawing.figureTexts[s].empty()) {
+            texts.push_back(doc.drawing.figureTexts[s]);
         }
     }
     return texts;
@@ -95,15 +96,15 @@ std::vector<std::string> savedTexts(const CPlandraxDoc& doc) {
 // groups and their figures must survive writing and reading again.
 std::vector<std::vector<std::string>> groupedTexts(const CPlandraxDoc& doc) {
     std::vector<std::vector<std::string>> groups;
-    for (int32_t g = 1; g < doc.groupCount; ++g) {
-        if (doc.groupState[g] != 0) {
+    for (int32_t g = 1; g < doc.drawing.groupCount; ++g) {
+        if (doc.drawing.groupState[g] != 0) {
             continue;
         }
         std::vector<std::string>& texts = groups.emplace_back();
-        for (int32_t n : memberValues(doc.groupMembers[g])) {
-            if (n >= 0 && n < doc.figureCount && doc.slotGroup[n] >= 0 &&
-                !doc.figureTexts[n].empty()) {
-                texts.push_back(doc.figureTexts[n]);
+        for (int32_t n : memberValues(doc.drawing.groupMembers[g])) {
+            if (n >= 0 && n < doc.drawing.figureCount && doc.drawing.slotGroup[n] >= 0 &&
+                !doc.drawing.figureTexts[n].empty()) {
+                texts.push_back(doc.drawing.figureTexts[n]);
             }
         }
     }
@@ -157,12 +158,12 @@ void fuzzPaintFigures(const uint8_t* data, size_t size) {
     setDefaults(program);
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     readDrawing(*doc, bytes(data, size), "fuzz.plc");
-    doc->viewReady = 1;
-    for (int32_t s = 0; s < std::min(doc->figureCount, 3); ++s) {
+    doc->viewState.viewReady = 1;
+    for (int32_t s = 0; s < std::min(doc->drawing.figureCount, 3); ++s) {
         doc->selectById(doc->selectionId(s));
     }
     constexpr int32_t Zooms[] = {100, 1, 2000};
-    doc->zoom = Zooms[size % 3];
+    doc->viewState.zoom = Zooms[size % 3];
     CPlandraxView view(*doc, host);
     RecordingSurface surface(1000, 700, size % 4 == 3);
     view.OnDraw(surface);

@@ -69,17 +69,17 @@ Figure mixedFigure(std::mt19937& random, int32_t i) {
 std::unique_ptr<CPlandraxDoc> sampleDrawing(ScriptedHost& host) {
     setDefaults(program);
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
-    doc->paperKind = 4; // A2 landscape
-    doc->sheetWidth = 5940;
-    doc->sheetHeight = 4200;
+    doc->sheet.paperKind = 4; // A2 landscape
+    doc->sheet.sheetWidth = 5940;
+    doc->sheet.sheetHeight = 4200;
     std::mt19937 random(4);
     for (int32_t i = 0; i < PLOTMAX; ++i) {
         Figure f = mixedFigure(random, i);
-        doc->figureTexts[size_t(i)] = encodeFigure(f, false);
-        doc->slotGroup[size_t(i)] = 0;
+        doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
+        doc->drawing.slotGroup[size_t(i)] = 0;
     }
-    doc->figureCount = PLOTMAX;
-    doc->viewReady = 1;
+    doc->drawing.figureCount = PLOTMAX;
+    doc->viewState.viewReady = 1;
     return doc;
 }
 
@@ -96,7 +96,8 @@ Fixture& fixture() {
 void BM_FullPaintA2OntoFullHd(benchmark::State& state) {
     CPlandraxDoc& doc = *fixture().doc;
     QImage image(1920, 1080, QImage::Format_RGB32);
-    const ViewPlace fitted = fitWholeSheet({doc.sheetWidth, doc.sheetHeight}, {1920, 1080});
+    const ViewPlace fitted =
+        fitWholeSheet({doc.sheet.sheetWidth, doc.sheet.sheetHeight}, {1920, 1080});
     auto view = std::make_unique<CPlandraxView>(doc, fixture().host);
     view->setPlace(fitted);
     for (auto _ : state) {
@@ -116,12 +117,12 @@ void BM_CoverMapRebuild(benchmark::State& state) {
     CoverTracer tracer;
     for (auto _ : state) {
         cells = 0;
-        startTracing(tracer, doc.coverMap, doc.sheetWidth, doc.sheetHeight);
-        for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
-            decodeFigure(doc.figureTexts[size_t(slot)], record);
+        startTracing(tracer, doc.viewState.coverMap, doc.sheet.sheetWidth, doc.sheet.sheetHeight);
+        for (int32_t slot = 0; slot < doc.drawing.figureCount; ++slot) {
+            decodeFigure(doc.drawing.figureTexts[size_t(slot)], record);
             record.slot = slot;
             tracer.paintedCells = 100;
-            traceFigureOf(tracer, doc.figureTexts, record);
+            traceFigureOf(tracer, doc.drawing.figureTexts, record);
             cells +=
                 record.kind == KindText || record.kind == KindDimension ? 0 : tracer.paintedCells;
         }
@@ -135,15 +136,15 @@ void BM_DecodeEverySlot(benchmark::State& state) {
     CPlandraxDoc& doc = *fixture().doc;
     Figure record;
     for (auto _ : state) {
-        for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
-            benchmark::DoNotOptimize(decodeFigure(doc.figureTexts[size_t(slot)], record));
+        for (int32_t slot = 0; slot < doc.drawing.figureCount; ++slot) {
+            benchmark::DoNotOptimize(decodeFigure(doc.drawing.figureTexts[size_t(slot)], record));
         }
     }
 }
 BENCHMARK(BM_DecodeEverySlot)->Unit(benchmark::kMillisecond);
 
 void BM_ClearCoverMapA2(benchmark::State& state) {
-    CoverMap& map = fixture().doc->coverMap;
+    CoverMap& map = fixture().doc->viewState.coverMap;
     for (auto _ : state) {
         clearCoverMap(map, 5940, 4200);
         benchmark::DoNotOptimize(map.cells[1]);

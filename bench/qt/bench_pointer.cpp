@@ -38,20 +38,20 @@ struct Fixture {
     Fixture() {
         setDefaults(program);
         doc = std::make_unique<CPlandraxDoc>(host, program);
-        doc->paperKind = 4; // A2 landscape
-        doc->sheetWidth = 5940;
-        doc->sheetHeight = 4200;
+        doc->sheet.paperKind = 4; // A2 landscape
+        doc->sheet.sheetWidth = 5940;
+        doc->sheet.sheetHeight = 4200;
         for (int32_t i = 0; i < PLOTMAX; ++i) {
             Figure f = sampleFigure(1 + i % 7, i);
             f.x1 += (i * 17) % 3000;
-            doc->figureTexts[size_t(i)] = encodeFigure(f, false);
-            doc->slotGroup[size_t(i)] = 0;
+            doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
+            doc->drawing.slotGroup[size_t(i)] = 0;
         }
-        doc->figureCount = PLOTMAX;
-        doc->viewReady = 1;
+        doc->drawing.figureCount = PLOTMAX;
+        doc->viewState.viewReady = 1;
         view = std::make_unique<CPlandraxView>(*doc, host);
-        view->setPlace(
-            fitWholeSheet({doc->sheetWidth, doc->sheetHeight}, {clientWidth, clientHeight}));
+        view->setPlace(fitWholeSheet({doc->sheet.sheetWidth, doc->sheet.sheetHeight},
+                                     {clientWidth, clientHeight}));
         paint();
     }
     // The whole paint onto the kept picture, which also builds the map and the handles.
@@ -98,13 +98,13 @@ std::vector<Point> pointerPositions(int count) {
 
 void BM_FindKeyPointPerMove(benchmark::State& state) {
     Fixture& f = fixture();
-    const int32_t reach = pointerReach(f.doc->zoom, f.doc->originX, 0);
+    const int32_t reach = pointerReach(f.doc->viewState.zoom, f.doc->viewState.originX, 0);
     const std::vector<Point> points = pointerPath(4096);
     size_t i = 0;
     int64_t found = 0;
     for (auto _ : state) {
         const Point p = points[i++ % points.size()];
-        const auto hit = findKeyPoint(f.doc->coverMap, p.x, p.y, reach);
+        const auto hit = findKeyPoint(f.doc->viewState.coverMap, p.x, p.y, reach);
         found += hit.has_value();
         benchmark::DoNotOptimize(hit);
     }
@@ -117,7 +117,7 @@ BENCHMARK(BM_FindKeyPointPerMove)->Unit(benchmark::kMicrosecond);
 void BM_FindKeyPointNothingNear(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(findKeyPoint(f.doc->coverMap, 5800, 4100, 200));
+        benchmark::DoNotOptimize(findKeyPoint(f.doc->viewState.coverMap, 5800, 4100, 200));
     }
 }
 BENCHMARK(BM_FindKeyPointNothingNear)->Unit(benchmark::kMicrosecond);
@@ -142,7 +142,7 @@ void BM_SelectByRectangleBand(benchmark::State& state) {
     int32_t selected = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(selectByRectangle(*f.doc, {2970, 2100, 0, 0}));
-        selected = f.doc->selectionCount;
+        selected = f.doc->working.selectionCount;
         state.PauseTiming();
         f.doc->clearSelection();
         state.ResumeTiming();
@@ -161,8 +161,9 @@ void BM_DragStepWithOverlay(benchmark::State& state) {
     ViewPointer pointer{*f.view, {}};
     const Point pivot = f.view->handlePoints[4];
     const auto pixelOf = [&](Point p) {
-        return PointerInput{(p.x - doc.originX) * 100 / doc.zoom,
-                            clientHeight - (p.y - doc.originY) * 100 / doc.zoom, 0, true};
+        return PointerInput{(p.x - doc.viewState.originX) * 100 / doc.viewState.zoom,
+                            clientHeight - (p.y - doc.viewState.originY) * 100 / doc.viewState.zoom,
+                            0, true};
     };
     movePointer(pointer, {pixelOf(pivot).px, pixelOf(pivot).py, 0, false});
     pressLeft(pointer, pixelOf(pivot));

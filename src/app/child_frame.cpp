@@ -16,7 +16,7 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::updateCaption() {
-    setWindowTitle(QString::fromStdString(doc_->title));
+    setWindowTitle(QString::fromStdString(doc_->file.title));
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

@@ -26,9 +26,9 @@ namespace {
 
 bool drawsText(const CPlandraxDoc& doc) {
     Figure f;
-    for (int32_t slot = 0; slot < doc.figureCount; ++slot) {
-        if (doc.slotGroup[size_t(slot)] >= 0) {
-            const int32_t kind = decodeFigure(doc.figureTexts[size_t(slot)], f);
+    for (int32_t slot = 0; slot < doc.drawing.figureCount; ++slot) {
+        if (doc.drawing.slotGroup[size_t(slot)] >= 0) {
+            const int32_t kind = decodeFigure(doc.drawing.figureTexts[size_t(slot)], f);
             if (kind == KindText || kind == KindDimension) {
                 return true;
             }
@@ -67,14 +67,14 @@ bool openForExport(ExportSession& session, const std::string& path, std::ostream
         session.app = startHeadlessQt();
         installFaceSubstitutions();
     }
-    session.opened->doc->viewReady = 1;
+    session.opened->doc->viewState.viewReady = 1;
     return true;
 }
 
 QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     const double pixelsPerUnit = dpi / 254.0;
-    const int width = int(std::ceil(doc.sheetWidth * pixelsPerUnit)) + 1;
-    const int height = int(std::ceil(doc.sheetHeight * pixelsPerUnit)) + 1;
+    const int width = int(std::ceil(doc.sheet.sheetWidth * pixelsPerUnit)) + 1;
+    const int height = int(std::ceil(doc.sheet.sheetHeight * pixelsPerUnit)) + 1;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         return image; // not enough memory for the picture
@@ -83,9 +83,9 @@ QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    doc.zoom = std::max(1, int(std::lround(25400.0 / dpi)));
-    doc.originX = 0;
-    doc.originY = 0;
+    doc.viewState.zoom = std::max(1, int(std::lround(25400.0 / dpi)));
+    doc.viewState.originX = 0;
+    doc.viewState.originY = 0;
     QPainter painter(&image);
     // A surface maps y = 0 to the row just below its height, as the screen does; one row less
     // puts the sheet's bottom edge on the picture's last row.
@@ -115,8 +115,8 @@ bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, QByteArray& pdf) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(1200);
-    const bool landscape = doc.paperKind % 2 == 0;
-    QPageLayout layout(pageSizeOf(doc.paperKind),
+    const bool landscape = doc.sheet.paperKind % 2 == 0;
+    QPageLayout layout(pageSizeOf(doc.sheet.paperKind),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
     layout.setMode(QPageLayout::FullPageMode);

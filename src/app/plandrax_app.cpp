@@ -338,7 +338,7 @@ void CPlandraxApp::onFilesDropped(const std::vector<std::string>& paths) {
 
 std::string CPlandraxApp::activePath() const {
     CChildFrame* child = activeChild();
-    return child ? child->document().path : std::string();
+    return child ? child->document().file.path : std::string();
 }
 
 bool CPlandraxApp::hasActiveDrawing() const {

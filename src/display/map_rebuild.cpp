@@ -52,9 +52,9 @@ void MapRebuild::start(CPlandraxDoc& doc) {
     next_ = built_ == &inputs_[0] ? &inputs_[1] : &inputs_[0];
     next_->figures.resize(PLOTMAX);
     next_->count = 0;
-    next_->sheetWidth = doc.sheetWidth;
-    next_->sheetHeight = doc.sheetHeight;
-    next_->tinyThreshold = doc.tinyThreshold;
+    next_->sheetWidth = doc.sheet.sheetWidth;
+    next_->sheetHeight = doc.sheet.sheetHeight;
+    next_->tinyThreshold = doc.viewState.tinyThreshold;
     if (!sameSheetAsBuilt()) {
         startWorker(0, true);
     }
@@ -62,8 +62,8 @@ void MapRebuild::start(CPlandraxDoc& doc) {
 
 void MapRebuild::add(const TraceArgs& figure) {
     const bool slotted = doc_ && figure.slot >= 0 && figure.slot < PLOTMAX;
-    add({figure,
-         slotted ? crossingShapeOf(doc_->figureTexts[size_t(figure.slot)]) : CrossingShape{}});
+    add({figure, slotted ? crossingShapeOf(doc_->drawing.figureTexts[size_t(figure.slot)])
+                         : CrossingShape{}});
 }
 
 void MapRebuild::add(const MapFigure& figure) {
@@ -117,7 +117,8 @@ void MapRebuild::refreshTinyFlags() {
     for (size_t i = 0; i < count; ++i) {
         const int32_t cells = tracer_.checkpoints[i].paintedCells;
         const bool tiny = cells > 0 && cells < built_->tinyThreshold;
-        doc_->tinyFlag.setWhileBuilding(size_t(built_->figures[i].trace.slot), tiny ? 1 : 0);
+        doc_->viewState.tinyFlag.setWhileBuilding(size_t(built_->figures[i].trace.slot),
+                                                  tiny ? 1 : 0);
     }
 }
 
@@ -132,7 +133,7 @@ void MapRebuild::startWorker(size_t from, bool clear) {
     queued_.store(next_->count, std::memory_order_relaxed);
     closed_.store(false, std::memory_order_relaxed);
     CPlandraxDoc& doc = *doc_;
-    doc.coverMap.beginBuild();
+    doc.viewState.coverMap.beginBuild();
     const auto work = [this, &doc, &next = *next_, from, clear] { trace(doc, next, from, clear); };
     deferred_ = false;
     try {
@@ -147,9 +148,9 @@ void MapRebuild::trace(CPlandraxDoc& doc, const Inputs& next, size_t from, bool 
     struct EndBuild {
         CoverMap& map;
         ~EndBuild() { map.endBuild(); } // also when the tracing throws
-    } ending{doc.coverMap};
+    } ending{doc.viewState.coverMap};
     if (clear || !tracer_.map) {
-        startTracing(tracer_, doc.coverMap, next.sheetWidth, next.sheetHeight);
+        startTracing(tracer_, doc.viewState.coverMap, next.sheetWidth, next.sheetHeight);
         from = 0;
     } else {
         rewindTracing(tracer_, from);
@@ -172,12 +173,12 @@ void MapRebuild::traceQueued(CPlandraxDoc& doc, const Inputs& next, size_t from)
                 tracer_.shapes[slot] = {tracer_.rebuild, figure.stored};
             }
             tracer_.paintedCells = 100;
-            traceFigure(tracer_, doc.figureTexts, figure.trace.slot, figure.trace.kind,
+            traceFigure(tracer_, doc.drawing.figureTexts, figure.trace.slot, figure.trace.kind,
                         figure.trace.a);
             const int32_t cells = tracer_.paintedCells;
             tracer_.checkpoints.back().paintedCells = cells;
             const bool tiny = cells > 0 && cells < next.tinyThreshold;
-            doc.tinyFlag.setWhileBuilding(slot, tiny ? 1 : 0);
+            doc.viewState.tinyFlag.setWhileBuilding(slot, tiny ? 1 : 0);
         }
         if (closed) {
             return;

@@ -28,32 +28,32 @@ CPlandraxView::CPlandraxView(CPlandraxDoc& d, Host& h, int id) : doc(d), host(h)
 }
 
 void CPlandraxView::setPlace(const ViewPlace& place) {
-    doc.zoom = place.zoom;
-    doc.originX = place.originX;
-    doc.originY = place.originY;
+    doc.viewState.zoom = place.zoom;
+    doc.viewState.originX = place.originX;
+    doc.viewState.originY = place.originY;
     placeOffset = 0;
 }
 
 void CPlandraxView::prepareSurface(Surface& surface) {
     options.dashTable = fillDashTable();
     const Extent client{surface.clientWidth(), surface.clientHeight()};
-    visibleHeight = visibleHeightOf(client.height, doc.zoom);
+    visibleHeight = visibleHeightOf(client.height, doc.viewState.zoom);
     if (surface.isPrinter()) {
         surface.setPrinterMapping();
     } else {
-        surface.setScreenMapping(doc.zoom, doc.originX, doc.originY);
+        surface.setScreenMapping(doc.viewState.zoom, doc.viewState.originX, doc.viewState.originY);
     }
-    scrollBars = scrollBarsOf(place(), {doc.sheetWidth, doc.sheetHeight}, client);
-    handleHalf = handleHalfOf(doc.zoom);
-    options.dimEndDots = doc.dimEndDots;
-    options.dimTextHeight = doc.dimTextHeight;
-    options.selectionColour = uint32_t(doc.selectionColour);
+    scrollBars = scrollBarsOf(place(), {doc.sheet.sheetWidth, doc.sheet.sheetHeight}, client);
+    handleHalf = handleHalfOf(doc.viewState.zoom);
+    options.dimEndDots = doc.attributes.dimEndDots;
+    options.dimTextHeight = doc.attributes.dimTextHeight;
+    options.selectionColour = uint32_t(doc.viewState.selectionColour);
 }
 
 void CPlandraxView::indexSelection() {
     selectedIndex_.fill(-1);
-    for (int32_t i = 0; i < doc.selectionCount; ++i) {
-        const int32_t slot = doc.selection[size_t(i)].slot;
+    for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+        const int32_t slot = doc.working.selection[size_t(i)].slot;
         if (slot >= 0 && slot < PLOTMAX) {
             selectedIndex_[size_t(slot)] = i;
         }
@@ -61,32 +61,32 @@ void CPlandraxView::indexSelection() {
 }
 
 void CPlandraxView::OnDraw(Surface& surface) {
-    if (doc.viewReady == 0) {
+    if (doc.viewState.viewReady == 0) {
         return;
     }
     prepareSurface(surface);
     host.startTimer(viewId, TimerHousekeeping, 500);
     surface.setMixMode(MixMode::And);
-    options.fontFaces = doc.fontFaces;
-    if (doc.bgShown && paintBackground && !paintBackground(surface)) {
+    options.fontFaces = doc.drawing.fontFaces;
+    if (doc.sheet.bgShown && paintBackground && !paintBackground(surface)) {
         host.startTimer(viewId, TimerBackgroundFailed, 1000);
     }
     markBox = {};
     textMarkBox = {};
-    options.scaleDenominator = doc.scaleDenominator;
-    options.refMode = doc.refMode;
+    options.scaleDenominator = doc.sheet.scaleDenominator;
+    options.refMode = doc.viewState.refMode;
     groupsMetCount_ = 0;
     indexSelection();
     const int32_t visited = paintSlots(surface);
-    if (!options.draftPaint && doc.selectionCount > 0 && !surface.isPrinter()) {
+    if (!options.draftPaint && doc.working.selectionCount > 0 && !surface.isPrinter()) {
         paintGroupMarks(surface);
     }
     if (!surface.isPrinter()) {
         paintSheetFrame(surface);
     }
     doc.program.paintedCount = visited;
-    doc.program.selectedCount = doc.selectionCount;
-    doc.program.Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
+    doc.program.selectedCount = doc.working.selectionCount;
+    doc.program.Settings[SetPendingMagnification] = magnificationPercent(doc.viewState.zoom);
     keyCrossSize = 0;
 }
 
@@ -102,8 +102,8 @@ int32_t CPlandraxView::paintSlots(Surface& surface) {
     }
     const StopRebuild stopping{rebuild_};
     int32_t visited = 0;
-    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
-        if (doc.slotGroup[size_t(slot)] >= 0) {
+    for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
+        if (doc.drawing.slotGroup[size_t(slot)] >= 0) {
             ++visited;
             paintSlot(surface, slot);
         }
@@ -112,7 +112,7 @@ int32_t CPlandraxView::paintSlots(Surface& surface) {
 }
 
 void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
-    const std::string& text = doc.figureTexts[size_t(slot)];
+    const std::string& text = doc.drawing.figureTexts[size_t(slot)];
     decodeFigure(text, paintRecord);
     paintRecord.slot = slot;
     paintRecord.pinkMask = 0;
@@ -120,7 +120,7 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
         if (surface.isPrinter() && !printRefLines) {
             return;
         }
-        if (doc.refMode == -1) {
+        if (doc.viewState.refMode == -1) {
             return;
         }
         if (surface.isPrinter()) {
@@ -131,7 +131,7 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
         keepsCoverMap ? crossingShapeOf(paintRecord, text) : CrossingShape{};
     const int32_t index = selectedIndex_[size_t(slot)];
     if (index >= 0) {
-        if (doc.buttonDown == 0) {
+        if (doc.pointer.buttonDown == 0) {
             paintSelected(surface, index);
         }
     } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
@@ -143,12 +143,12 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
 }
 
 void CPlandraxView::paintSelected(Surface& surface, int32_t index) {
-    paintRecord = doc.selection[size_t(index)];
+    paintRecord = doc.working.selection[size_t(index)];
     paintFigure(surface, paintRecord, options, true);
     if (surface.isPrinter()) {
         return;
     }
-    const int32_t group = doc.slotGroup[size_t(paintRecord.slot)];
+    const int32_t group = doc.drawing.slotGroup[size_t(paintRecord.slot)];
     if (group == 0) {
         paintSelectionMarks(surface);
     } else {

@@ -72,7 +72,9 @@ public:
     // Adds the key points of paintRecord to a group's boxes.
     void extendGroupBox(MarkBox& box, MarkBox& textBox) const;
 
-    ViewPlace place() const { return {doc.zoom, doc.originX, doc.originY}; }
+    ViewPlace place() const {
+        return {doc.viewState.zoom, doc.viewState.originX, doc.viewState.originY};
+    }
     // Moves the shown section; the placement offset starts again at 0.
     void setPlace(const ViewPlace& place);
 

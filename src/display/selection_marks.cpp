@@ -79,11 +79,11 @@ void CPlandraxView::square(Surface& surface, Point c, Rgb colour) {
 }
 
 Point CPlandraxView::storePivot(Point computed) {
-    if (doc.pivotFixed) {
-        return {doc.pivotX, doc.pivotY};
+    if (doc.pointer.pivotFixed) {
+        return {doc.pointer.pivotX, doc.pointer.pivotY};
     }
-    doc.pivotX = computed.x;
-    doc.pivotY = computed.y;
+    doc.pointer.pivotX = computed.x;
+    doc.pointer.pivotY = computed.y;
     return computed;
 }
 
@@ -110,11 +110,11 @@ void CPlandraxView::paintSelectionMarks(Surface& surface) {
     }
     if (f.kind == KindText) {
         handlePoints[6] = handlePoints[7] = NoHandle;
-        if (doc.selectionCount > 1) {
+        if (doc.working.selectionCount > 1) {
             square(surface, {f.x1, f.y1}, magenta);
         }
     }
-    if (doc.selectionCount == 1) {
+    if (doc.working.selectionCount == 1) {
         const Point pivot = storePivot(snapped(pivotOf(f), doc.program));
         handlePoints[4] = pivot;
         square(surface, pivot, orange);
@@ -169,10 +169,10 @@ void CPlandraxView::paintGroupMarks(Surface& surface) {
             textMarkBox.extend({t.maxX, t.maxY});
         }
     }
-    const int32_t firstSlot = doc.selection[0].slot;
+    const int32_t firstSlot = doc.working.selection[0].slot;
     const bool firstGrouped =
-        firstSlot >= 0 && firstSlot < PLOTMAX && doc.slotGroup[size_t(firstSlot)] > 0;
-    if (doc.selectionCount > 1 || firstGrouped) {
+        firstSlot >= 0 && firstSlot < PLOTMAX && doc.drawing.slotGroup[size_t(firstSlot)] > 0;
+    if (doc.working.selectionCount > 1 || firstGrouped) {
         const Point centre{(markBox.minX + markBox.maxX) / 2, (markBox.minY + markBox.maxY) / 2};
         const Point pivot = storePivot(snapped(centre, doc.program));
         handlePoints[4] = pivot;
@@ -182,15 +182,15 @@ void CPlandraxView::paintGroupMarks(Surface& surface) {
 
 void CPlandraxView::paintSheetFrame(Surface& surface) {
     constexpr Rgb cyan{0, 255, 255};
-    const int32_t w = doc.sheetWidth;
-    const int32_t h = doc.sheetHeight;
+    const int32_t w = doc.sheet.sheetWidth;
+    const int32_t h = doc.sheet.sheetHeight;
     surface.setPen({cyan, 1});
     surface.rectangle({0, 0}, {w, h});
-    const int32_t d = doc.gridPitch;
+    const int32_t d = doc.viewState.gridPitch;
     if (d <= 0) {
         return;
     }
-    const bool thinLines = doc.zoom < 10 * d;
+    const bool thinLines = doc.viewState.zoom < 10 * d;
     for (const int32_t width : {1, 3}) {
         if (width == 1 && !thinLines) {
             continue;

@@ -29,18 +29,18 @@ bool appliesTo(const Figure& f, Attribute a) {
 struct AttributeFields {
     int32_t Figure::*figureInt;
     double Figure::*figureReal;
-    int32_t CPlandraxDoc::*currentInt;
-    double CPlandraxDoc::*currentReal;
+    int32_t NewFigureAttributes::*currentInt;
+    double NewFigureAttributes::*currentReal;
 };
 
 const AttributeFields& fieldsOf(Attribute a) {
     static const AttributeFields fields[] = {
-        {&Figure::lineWidth, nullptr, &CPlandraxDoc::currentLineWidth, nullptr},
-        {&Figure::lineType, nullptr, &CPlandraxDoc::currentLineType, nullptr},
-        {&Figure::size, nullptr, &CPlandraxDoc::currentTextHeight, nullptr},
-        {&Figure::lineType, nullptr, &CPlandraxDoc::currentWidthRatio, nullptr},
-        {nullptr, &Figure::angle1, nullptr, &CPlandraxDoc::currentTextAngle},
-        {nullptr, &Figure::angle2, nullptr, &CPlandraxDoc::currentAlignment},
+        {&Figure::lineWidth, nullptr, &NewFigureAttributes::currentLineWidth, nullptr},
+        {&Figure::lineType, nullptr, &NewFigureAttributes::currentLineType, nullptr},
+        {&Figure::size, nullptr, &NewFigureAttributes::currentTextHeight, nullptr},
+        {&Figure::lineType, nullptr, &NewFigureAttributes::currentWidthRatio, nullptr},
+        {nullptr, &Figure::angle1, nullptr, &NewFigureAttributes::currentTextAngle},
+        {nullptr, &Figure::angle2, nullptr, &NewFigureAttributes::currentAlignment},
     };
     return fields[static_cast<size_t>(a)];
 }
@@ -66,11 +66,11 @@ void setField(Figure& f, Attribute a, double v) {
 }
 
 double currentOf(const CPlandraxDoc& doc, Attribute a) {
-    return get(doc, fieldsOf(a).currentInt, fieldsOf(a).currentReal);
+    return get(doc.attributes, fieldsOf(a).currentInt, fieldsOf(a).currentReal);
 }
 
 void setCurrent(CPlandraxDoc& doc, Attribute a, double v) {
-    put(doc, fieldsOf(a).currentInt, fieldsOf(a).currentReal, v);
+    put(doc.attributes, fieldsOf(a).currentInt, fieldsOf(a).currentReal, v);
 }
 
 using A = Attribute;
@@ -118,12 +118,12 @@ const AttributeCommand Commands[] = {
 } // namespace
 
 void setAttribute(CPlandraxDoc& doc, Attribute attribute, double value) {
-    if (doc.selectionCount == 0) {
+    if (doc.working.selectionCount == 0) {
         setCurrent(doc, attribute, value);
         return;
     }
-    for (int32_t i = 0; i < doc.selectionCount; ++i) {
-        Figure& f = doc.selection[size_t(i)];
+    for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+        Figure& f = doc.working.selection[size_t(i)];
         if (appliesTo(f, attribute)) {
             setField(f, attribute, value);
         }
@@ -144,7 +144,7 @@ void runAttributeCommand(CPlandraxDoc& doc, const AttributeCommand& command) {
     if (command.coupled) {
         setAttribute(doc, command.coupled->attribute, command.coupled->value);
     }
-    if (doc.selectionCount == 0) {
+    if (doc.working.selectionCount == 0) {
         // The boxes follow the current attributes also when the menu set them.
         doc.showCurrentAttributes();
     }
@@ -159,10 +159,11 @@ bool isAttributeTicked(const CPlandraxDoc& doc, const AttributeCommand& command)
     // lambda capture a structured binding.
     const Attribute attribute = command.change.attribute;
     const double value = command.change.value;
-    if (doc.selectionCount == 0) {
+    if (doc.working.selectionCount == 0) {
         return currentOf(doc, attribute) == value;
     }
-    const auto selected = std::span(doc.selection).first(size_t(doc.selectionCount));
+    const auto selected =
+        std::span(doc.working.selection).first(size_t(doc.working.selectionCount));
     return std::all_of(selected.begin(), selected.end(),
                        [&](const Figure& f) { return fieldOf(f, attribute) == value; });
 }

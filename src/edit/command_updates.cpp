@@ -16,7 +16,7 @@ constexpr int NeedSelection[] = {32808, 32926, 32791, 32887, 32888, 32837, 32787
 constexpr int NeedLineLike[] = {32898, 32967};
 
 std::span<const Figure> selected(const CPlandraxDoc& doc) {
-    return std::span(doc.selection).first(size_t(doc.selectionCount));
+    return std::span(doc.working.selection).first(size_t(doc.working.selectionCount));
 }
 
 bool contains(std::span<const int> ids, int id) {
@@ -54,16 +54,16 @@ std::optional<CommandUpdate> viewUpdate(const CPlandraxDoc& doc, int command, in
     case 32839:
         return ticked(allHaveFlag(doc, 2));
     case 32950:
-        return ticked(doc.refMode > 0);
+        return ticked(doc.viewState.refMode > 0);
     case 32951:
-        return ticked(doc.refMode >= 0);
+        return ticked(doc.viewState.refMode >= 0);
     case 32952:
-        return ticked(doc.gridPitch != 0);
+        return ticked(doc.viewState.gridPitch != 0);
     default:
         break;
     }
     if (command >= 32994 && command <= 32997) {
-        return ticked(doc.plusMinusMode == command - 32993);
+        return ticked(doc.pointer.plusMinusMode == command - 32993);
     }
     return std::nullopt;
 }
@@ -75,10 +75,10 @@ std::optional<CommandUpdate> updateCommand(const CPlandraxDoc& doc, int command,
         return ticked(isAttributeTicked(doc, *attribute));
     }
     if (contains(NeedSelection, command)) {
-        return enabledIf(doc.selectionCount > 0);
+        return enabledIf(doc.working.selectionCount > 0);
     }
     if (contains(NeedLineLike, command)) {
-        return enabledIf(doc.selectionCount > 0 && noTextOrDimension(doc));
+        return enabledIf(doc.working.selectionCount > 0 && noTextOrDimension(doc));
     }
     return viewUpdate(doc, command, snapStep);
 }

@@ -49,12 +49,12 @@ void showSummary(const SelectionSummary& s, ProgramState& program) {
 } // namespace
 
 void summariseSelection(CPlandraxDoc& doc) {
-    if (doc.selectionCount == 0) {
+    if (doc.working.selectionCount == 0) {
         return;
     }
     SelectionSummary s{.lineWidth = 0, .lineType = 0, .textHeight = 0, .widthRatio = 0};
-    for (int32_t i = 0; i < doc.selectionCount; ++i) {
-        const Figure& f = doc.selection[size_t(i)];
+    for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+        const Figure& f = doc.working.selection[size_t(i)];
         if (f.kind == KindText) {
             meetText(s, f);
         } else if (f.kind != KindDimension) {
@@ -66,7 +66,7 @@ void summariseSelection(CPlandraxDoc& doc) {
     s.lineType = noneAsMixed(s.lineType);
     s.textHeight = noneAsMixed(s.textHeight);
     s.widthRatio = noneAsMixed(s.widthRatio);
-    doc.summary = s;
+    doc.working.summary = s;
     showSummary(s, doc.program);
 }
 

@@ -5,7 +5,7 @@
 
 namespace plandrax {
 
-// Recomputes doc.summary and the six pending attribute box values from the selection;
+// Recomputes doc.working.summary and the six pending attribute box values from the selection;
 // does nothing while nothing is selected.
 void summariseSelection(CPlandraxDoc& doc);
 

@@ -27,8 +27,8 @@ std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::stri
     }
     // A damaged file keeps no path: a plain save would replace it with the part that could be
     // read, so the save asks for a name instead.
-    doc.path = result.damaged ? std::string() : path;
-    doc.title = fileNameOf(path);
+    doc.file.path = result.damaged ? std::string() : path;
+    doc.file.title = fileNameOf(path);
     doc.setModified(false);
     return result;
 }
@@ -45,16 +45,16 @@ bool saveDocument(CPlandraxDoc& doc, const std::string& path) {
     if (path.find("AppData", 1) != std::string::npos) {
         return false;
     }
-    if (doc.selectionCount > 0) {
+    if (doc.working.selectionCount > 0) {
         doc.rikset();
-        doc.selectionCount = 0;
+        doc.working.selectionCount = 0;
         doc.updateAllViews();
     }
     if (!writeDocumentFile(doc, path, path)) {
         return false;
     }
-    doc.path = path;
-    doc.title = fileNameOf(path);
+    doc.file.path = path;
+    doc.file.title = fileNameOf(path);
     doc.setModified(false);
     return true;
 }

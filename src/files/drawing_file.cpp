@@ -27,20 +27,20 @@ void putLine(std::string& out, const char* format, int32_t number, std::string_v
 // The entity section; `position` receives each written slot's place among the written ones.
 void writeEntities(CPlandraxDoc& doc, bool dxf, std::string& out, std::vector<int32_t>& position) {
     out.append(EntitiesStart);
-    position.assign(doc.figureCount, -1);
+    position.assign(doc.drawing.figureCount, -1);
     int32_t p = 0;
-    for (int32_t s = 0; s < doc.figureCount; ++s) {
+    for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {
         // An empty text (an entity the decoder does not know) writes nothing, so it must take
         // no place either: the group lists are renumbered by these places.
-        if (doc.slotGroup[s] < 0 || doc.figureTexts[s].empty()) {
+        if (doc.drawing.slotGroup[s] < 0 || doc.drawing.figureTexts[s].empty()) {
             continue;
         }
         position[s] = p++;
         if (!dxf) {
-            out.append(doc.figureTexts[s]);
+            out.append(doc.drawing.figureTexts[s]);
         } else {
             doc.mpara(s);
-            out.append(encodeFigure(doc.current, true));
+            out.append(encodeFigure(doc.working.current, true));
         }
     }
     out.append(EntitiesEnd);
@@ -65,39 +65,41 @@ std::string renumberedMembers(std::string_view list, const std::vector<int32_t>&
 void writeGroups(const CPlandraxDoc& doc, const std::vector<int32_t>& position, std::string& out) {
     std::vector<int32_t> newGroup(GroupTableSize, 0);
     int32_t next = 1;
-    for (int32_t g = 1; g < doc.groupCount; ++g) {
-        if (doc.groupState[g] == 0) {
+    for (int32_t g = 1; g < doc.drawing.groupCount; ++g) {
+        if (doc.drawing.groupState[g] == 0) {
             newGroup[g] = next++;
         }
     }
-    for (int32_t g = 1; g < doc.groupCount; ++g) {
+    for (int32_t g = 1; g < doc.drawing.groupCount; ++g) {
         if (newGroup[g] > 0) {
-            const std::string members = renumberedMembers(doc.groupMembers[g], position, newGroup);
+            const std::string members =
+                renumberedMembers(doc.drawing.groupMembers[g], position, newGroup);
             putInt(out, static_cast<int32_t>(members.size()));
-            out.append(members).append(doc.groupNames[g]).push_back('\n');
+            out.append(members).append(doc.drawing.groupNames[g]).push_back('\n');
         }
     }
     putInt(out, -1);
 }
 
 void writeTrailer(const CPlandraxDoc& doc, std::string& out) {
-    for (int32_t v : {doc.sheetWidth, doc.sheetHeight, doc.paperKind, doc.scaleDenominator}) {
+    for (int32_t v : {doc.sheet.sheetWidth, doc.sheet.sheetHeight, doc.sheet.paperKind,
+                      doc.sheet.scaleDenominator}) {
         putInt(out, v);
     }
-    for (int32_t i = 1; i <= FontCount && !doc.fontFaces[i].empty(); ++i) {
-        putLine(out, "F%02d ", i, doc.fontFaces[i]);
+    for (int32_t i = 1; i <= FontCount && !doc.drawing.fontFaces[i].empty(); ++i) {
+        putLine(out, "F%02d ", i, doc.drawing.fontFaces[i]);
     }
-    putLine(out, "DY %d", doc.dimEndDots);
-    putLine(out, "DS %d", doc.dimTextGap);
-    putLine(out, "DH %d", doc.dimTextHeight);
-    if (doc.bgShown == 1) {
-        out.append("B0 ").append(doc.bgPath).push_back('\n');
-        putLine(out, "B1 %d", doc.bgRect.left);
-        putLine(out, "B2 %d", doc.bgRect.bottom);
-        putLine(out, "B3 %d", doc.bgRect.right);
-        putLine(out, "B4 %d", doc.bgRect.top);
-        putLine(out, "B5 %d", doc.bgRotation);
-        putLine(out, "B6 %d", doc.bgPale);
+    putLine(out, "DY %d", doc.attributes.dimEndDots);
+    putLine(out, "DS %d", doc.attributes.dimTextGap);
+    putLine(out, "DH %d", doc.attributes.dimTextHeight);
+    if (doc.sheet.bgShown == 1) {
+        out.append("B0 ").append(doc.sheet.bgPath).push_back('\n');
+        putLine(out, "B1 %d", doc.sheet.bgRect.left);
+        putLine(out, "B2 %d", doc.sheet.bgRect.bottom);
+        putLine(out, "B3 %d", doc.sheet.bgRect.right);
+        putLine(out, "B4 %d", doc.sheet.bgRect.top);
+        putLine(out, "B5 %d", doc.sheet.bgRotation);
+        putLine(out, "B6 %d", doc.sheet.bgPale);
     }
 }
 
@@ -111,12 +113,12 @@ std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName) {
     const bool dxf = isDxfName(fileName);
     std::string out;
     size_t total = 4096;
-    for (int32_t s = 0; s < doc.figureCount; ++s) {
-        total += doc.figureTexts[s].size();
+    for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {
+        total += doc.drawing.figureTexts[s].size();
     }
     out.reserve(total);
     if (dxf) {
-        out.append(DxfCodePageHeader).append(doc.dxfHeader);
+        out.append(DxfCodePageHeader).append(doc.drawing.dxfHeader);
     }
     std::vector<int32_t> position;
     writeEntities(doc, dxf, out, position);

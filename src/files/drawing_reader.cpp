@@ -130,16 +130,16 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& he
         countNotImported(result.notImported, entityType(entity));
         return;
     }
-    if (doc.figureCount >= PLOTMAX) {
+    if (doc.drawing.figureCount >= PLOTMAX) {
         ++result.overflowFigures;
         return;
     }
-    std::string& text = doc.figureTexts[doc.figureCount];
+    std::string& text = doc.drawing.figureTexts[doc.drawing.figureCount];
     text.assign(entity);
-    const bool fitFollows =
-        !header.hasNativeLimits() && dxfNeedsFit(header.limits, doc.sheetWidth, doc.sheetHeight);
+    const bool fitFollows = !header.hasNativeLimits() &&
+                            dxfNeedsFit(header.limits, doc.sheet.sheetWidth, doc.sheet.sheetHeight);
     prepareDxfEntity(text, encoding, header.isForeign(), fitFollows);
-    doc.slotGroup[doc.figureCount++] = 0;
+    doc.drawing.slotGroup[doc.drawing.figureCount++] = 0;
 }
 
 // The entity phase: each entity from its code 0 line up to the next code 0 line becomes one
@@ -148,7 +148,7 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& he
 EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& header,
                             DrawingReadResult& result) {
     const DxfTextEncoding encoding = dxfTextEncoding(header);
-    doc.figureCount = 0;
+    doc.drawing.figureCount = 0;
     std::string gathered;
     size_t complete = 0; // bytes of `gathered` up to its last value line
     // Pairs belong to an entity only after its code 0 line. Those after an ENDSEC, or before
@@ -219,10 +219,10 @@ bool readGroups(FileReader& in, CPlandraxDoc& doc) {
             sound = false;
             break;
         }
-        doc.groupMembers[i] = *members;
-        doc.groupState[i] = 0;
-        doc.groupNames[i] = in.untilLineFeed();
-        doc.groupCount = i + 1;
+        doc.drawing.groupMembers[i] = *members;
+        doc.drawing.groupState[i] = 0;
+        doc.drawing.groupNames[i] = in.untilLineFeed();
+        doc.drawing.groupCount = i + 1;
     }
     doc.rebuildSlotGroups();
     return sound;
@@ -239,10 +239,10 @@ bool readSheet(FileReader& in, CPlandraxDoc& doc) {
         *height > 5940 || *scale < 1) {
         return false;
     }
-    doc.sheetWidth = *width;
-    doc.sheetHeight = *height;
-    doc.paperKind = *kind;
-    doc.scaleDenominator = *scale;
+    doc.sheet.sheetWidth = *width;
+    doc.sheet.sheetHeight = *height;
+    doc.sheet.paperKind = *kind;
+    doc.sheet.scaleDenominator = *scale;
     return true;
 }
 
@@ -253,9 +253,9 @@ int32_t trailerValue(std::string_view line) {
 
 void readDimensionLine(std::string_view line, CPlandraxDoc& doc) {
     const char which = line.size() > 1 ? line[1] : ' ';
-    int32_t* target = which == 'Y'   ? &doc.dimEndDots
-                      : which == 'S' ? &doc.dimTextGap
-                      : which == 'H' ? &doc.dimTextHeight
+    int32_t* target = which == 'Y'   ? &doc.attributes.dimEndDots
+                      : which == 'S' ? &doc.attributes.dimTextGap
+                      : which == 'H' ? &doc.attributes.dimTextHeight
                                      : nullptr;
     if (target != nullptr) {
         *target = trailerValue(line);
@@ -265,12 +265,13 @@ void readDimensionLine(std::string_view line, CPlandraxDoc& doc) {
 void readBackgroundLine(std::string_view line, CPlandraxDoc& doc) {
     const char which = line.size() > 1 ? line[1] : ' ';
     if (which == '0') {
-        doc.bgPath = line.size() > 3 ? line.substr(3) : std::string_view();
-        doc.bgShown = 1;
+        doc.sheet.bgPath = line.size() > 3 ? line.substr(3) : std::string_view();
+        doc.sheet.bgShown = 1;
         return;
     }
-    int32_t* const targets[] = {&doc.bgRect.left, &doc.bgRect.bottom, &doc.bgRect.right,
-                                &doc.bgRect.top,  &doc.bgRotation,    &doc.bgPale};
+    int32_t* const targets[] = {&doc.sheet.bgRect.left,  &doc.sheet.bgRect.bottom,
+                                &doc.sheet.bgRect.right, &doc.sheet.bgRect.top,
+                                &doc.sheet.bgRotation,   &doc.sheet.bgPale};
     if (which >= '1' && which <= '6') {
         *targets[which - '1'] = trailerValue(line);
     }
@@ -284,7 +285,7 @@ bool readTrailerLines(FileReader& in, CPlandraxDoc& doc) {
             if (number < 1 || number > FontCount) {
                 return false;
             }
-            doc.fontFaces[number] =
+            doc.drawing.fontFaces[number] =
                 line->size() > 4 ? cp932Cut(line->substr(4), FontFaceMaxBytes) : "";
         } else if (line->front() == 'D') {
             readDimensionLine(*line, doc);
@@ -312,7 +313,7 @@ void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
 DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
                               std::string_view fileName) {
     DrawingReadResult result;
-    doc.viewReady = 0;
+    doc.viewState.viewReady = 0;
     if (isBinaryDxf(bytes)) {
         result.refused = true;
         doc.host.tell(std::string(fileName).append(BinaryDxfRefusal), MessageIcon::Stop);
@@ -358,7 +359,7 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
         tellDamaged(doc, fileName);
         return result;
     }
-    doc.guideText = std::string(fileName) + " を開きました。";
+    doc.viewState.guideText = std::string(fileName) + " を開きました。";
     return result;
 }
 

@@ -126,15 +126,15 @@ DxfFitResult fitDxfTexts(std::span<std::string> texts, const DxfLimits& limits, 
 }
 
 DxfFitResult fitDxf(CPlandraxDoc& doc, const DxfLimits& limits) {
-    const std::span<std::string> texts(doc.figureTexts.data(),
-                                       static_cast<size_t>(doc.figureCount));
-    const DxfFitResult r = fitDxfTexts(texts, limits, doc.sheetWidth, doc.sheetHeight);
-    doc.scaleDenominator = r.scaleDenominator;
-    for (int32_t slot = r.kept; slot < doc.figureCount; ++slot) {
-        doc.figureTexts[static_cast<size_t>(slot)].clear();
-        doc.slotGroup[static_cast<size_t>(slot)] = -1;
+    const std::span<std::string> texts(doc.drawing.figureTexts.data(),
+                                       static_cast<size_t>(doc.drawing.figureCount));
+    const DxfFitResult r = fitDxfTexts(texts, limits, doc.sheet.sheetWidth, doc.sheet.sheetHeight);
+    doc.sheet.scaleDenominator = r.scaleDenominator;
+    for (int32_t slot = r.kept; slot < doc.drawing.figureCount; ++slot) {
+        doc.drawing.figureTexts[static_cast<size_t>(slot)].clear();
+        doc.drawing.slotGroup[static_cast<size_t>(slot)] = -1;
     }
-    doc.figureCount = r.kept;
+    doc.drawing.figureCount = r.kept;
     if (r.dropped > 0) {
         doc.host.tell("小さ過ぎて消えたアイテム " + std::to_string(r.dropped) + " 個");
     }

@@ -34,7 +34,8 @@ std::vector<ContextMenuItem> itemsOf(std::span<const MenuEntry> entries,
 }
 
 bool anySelected(const CPlandraxDoc& doc, bool (*test)(int32_t kind)) {
-    return std::any_of(doc.selection.begin(), doc.selection.begin() + doc.selectionCount,
+    return std::any_of(doc.working.selection.begin(),
+                       doc.working.selection.begin() + doc.working.selectionCount,
                        [test](const Figure& f) { return test(f.kind); });
 }
 

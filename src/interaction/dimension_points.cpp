@@ -8,11 +8,11 @@
 namespace plandrax {
 
 std::optional<Point> dimensionLineStart(const CPlandraxDoc& doc, int32_t offset, int axisMode) {
-    const Figure& f = doc.selection[0];
-    if (axisMode == 0 && doc.preDrag.x1 == doc.preDrag.x3) {
+    const Figure& f = doc.working.selection[0];
+    if (axisMode == 0 && doc.working.preDrag.x1 == doc.working.preDrag.x3) {
         return Point{f.x1, f.x2 > f.x1 ? f.y1 + offset : f.y1 - offset};
     }
-    if (axisMode == 0 && doc.preDrag.y1 == doc.preDrag.y3) {
+    if (axisMode == 0 && doc.working.preDrag.y1 == doc.working.preDrag.y3) {
         return Point{f.y2 > f.y1 ? f.x1 - offset : f.x1 + offset, f.y1};
     }
     const double dx = double(f.x2) - f.x1;
@@ -26,10 +26,10 @@ std::optional<Point> dimensionLineStart(const CPlandraxDoc& doc, int32_t offset,
 }
 
 Point dimensionTextPoint(const CPlandraxDoc& doc) {
-    const Figure& f = doc.selection[0];
+    const Figure& f = doc.working.selection[0];
     const double theta = std::atan2(double(f.y3) - f.y1, double(f.x3) - f.x1);
-    const double g = doc.dimTextGap;
-    const double halfGap = doc.dimTextGap / 2;
+    const double g = doc.attributes.dimTextGap;
+    const double halfGap = doc.attributes.dimTextGap / 2;
     const double mx = f.x3 + (f.x2 - f.x1) / 2;
     const double my = f.y3 + (f.y2 - f.y1) / 2;
     return {roundHalfAway(mx + g * std::cos(theta) - halfGap * std::sin(theta)),

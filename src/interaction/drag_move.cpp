@@ -41,7 +41,7 @@ void movePoints(Figure& f, Point step, int32_t mask) {
 }
 
 void dragMove(CPlandraxDoc& doc, Point point, int modifiers) {
-    DragState& drag = doc.drag;
+    DragState& drag = doc.pointer.drag;
     Point step = point - drag.dragAnchor;
     drag.dragAnchor = point;
     if (step == Point{0, 0}) {
@@ -52,8 +52,8 @@ void dragMove(CPlandraxDoc& doc, Point point, int modifiers) {
         step = lockedStep(drag, step);
     }
     const bool pinkOnly = (modifiers & ModCtrl) != 0;
-    for (int32_t i = 0; i < doc.selectionCount; ++i) {
-        Figure& f = doc.selection[size_t(i)];
+    for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+        Figure& f = doc.working.selection[size_t(i)];
         movePoints(f, step, pinkOnly ? f.pinkMask : 0b1111);
         if (pinkOnly && f.kind == KindSpline) {
             waveControlPoints(f);

@@ -5,8 +5,8 @@ namespace plandrax {
 
 void handOverGuideText(ProgramState& program, const CPlandraxDoc* active) {
     if (active) {
-        program.guideTextCopy = active->guideText;
-        program.refModeLabelCopy = active->refModeLabel;
+        program.guideTextCopy = active->viewState.guideText;
+        program.refModeLabelCopy = active->viewState.refModeLabel;
     }
 }
 

@@ -68,17 +68,18 @@ void dragLineEnd(CPlandraxDoc& doc, Figure& f, const Step& s, int32_t mode) {
     const PointRef end = pointOf(f, moved);
     switch (s.keys) {
     case Keys::Shift:
-        end.set(keptShapeEnd(doc.drag.lineAxis, {f.x1, f.y1}, {f.x2, f.y2}, end.get(), s.at));
+        end.set(
+            keptShapeEnd(doc.pointer.drag.lineAxis, {f.x1, f.y1}, {f.x2, f.y2}, end.get(), s.at));
         break;
     case Keys::Ctrl:
         end.set(s.at);
         break;
     case Keys::Both: {
-        Figure grabbed = doc.preDrag;
+        Figure grabbed = doc.working.preDrag;
         const Point fixed = pointOf(grabbed, 3 - moved).get();
         const Point start = pointOf(grabbed, moved).get();
-        if (const auto hit =
-                extendToFigure(doc.coverMap, doc.sheetWidth, doc.sheetHeight, fixed, start)) {
+        if (const auto hit = extendToFigure(doc.viewState.coverMap, doc.sheet.sheetWidth,
+                                            doc.sheet.sheetHeight, fixed, start)) {
             end.set(*hit);
         }
         break;
@@ -89,7 +90,8 @@ void dragLineEnd(CPlandraxDoc& doc, Figure& f, const Step& s, int32_t mode) {
 void dragWaveEnd(const CPlandraxDoc& doc, Figure& f, const Step& s, int32_t mode) {
     const PointRef end = pointOf(f, mode == 0 ? 1 : 4);
     if (s.keys == Keys::Shift) {
-        end.set(keptShapeEnd(doc.drag.lineAxis, {f.x1, f.y1}, {f.x4, f.y4}, end.get(), s.at));
+        end.set(
+            keptShapeEnd(doc.pointer.drag.lineAxis, {f.x1, f.y1}, {f.x4, f.y4}, end.get(), s.at));
     } else {
         end.set(s.at);
     }
@@ -104,7 +106,7 @@ void dragBoxCorner(const CPlandraxDoc& doc, Figure& f, const Step& s, int32_t mo
     }
     const PointRef next = pointOf(f, corner % 4 + 1);
     const PointRef previous = pointOf(f, (corner + 2) % 4 + 1);
-    if (doc.drag.boxSideVertical) {
+    if (doc.pointer.drag.boxSideVertical) {
         next.x = s.at.x;
         previous.y = s.at.y;
     } else {
@@ -207,7 +209,7 @@ void dragDimension(CPlandraxDoc& doc, Figure& f, const Step& s, int32_t mode) {
 }
 
 void reshape(CPlandraxDoc& doc, const Step& s, int32_t mode) {
-    Figure& f = doc.selection[0];
+    Figure& f = doc.working.selection[0];
     switch (f.kind) {
     case KindLine:
         dragLineEnd(doc, f, s, mode);
@@ -235,19 +237,19 @@ void reshape(CPlandraxDoc& doc, const Step& s, int32_t mode) {
 } // namespace
 
 void applyHandleDrag(CPlandraxDoc& doc, Point point, int modifiers, int32_t mode) {
-    const Point step = point - doc.drag.dragAnchor;
+    const Point step = point - doc.pointer.drag.dragAnchor;
     if (mode == ModePivot || mode == ModeKeyPoint) {
         dragMove(doc, point, modifiers);
         return;
     }
     const bool shift = modifiers & ModShift;
     const bool ctrl = modifiers & ModCtrl;
-    if (doc.selectionCount == 1 && mode >= 0 && (shift || ctrl)) {
+    if (doc.working.selectionCount == 1 && mode >= 0 && (shift || ctrl)) {
         const Keys keys = shift && ctrl ? Keys::Both : shift ? Keys::Shift : Keys::Ctrl;
         reshape(doc, {point, step, keys}, mode);
     }
-    doc.drag.dragAnchor = point;
-    doc.drag.dragTotal = doc.drag.dragTotal + step;
+    doc.pointer.drag.dragAnchor = point;
+    doc.pointer.drag.dragTotal = doc.pointer.drag.dragTotal + step;
 }
 
 } // namespace plandrax

@@ -27,21 +27,21 @@ const char* kindRules(int32_t kind) {
 } // namespace
 
 void showHandleHelp(CPlandraxDoc& doc, int32_t mode) {
-    if (doc.selectionCount == 0 || mode < 0) {
+    if (doc.working.selectionCount == 0 || mode < 0) {
         return;
     }
     std::string text = "区点にマウスを合わせドラッグで移動させます。\nESCやCRやSPCで確定";
     if (mode == ModePivot || mode == ModeKeyPoint) {
         text += "\nShiftで水平垂直移動\nCtrlでピンク区点のみ移動";
-    } else if (doc.selectionCount == 1) {
-        text += kindRules(doc.selection[0].kind);
+    } else if (doc.working.selectionCount == 1) {
+        text += kindRules(doc.working.selection[0].kind);
     }
-    if (doc.plusMinusMode == 1) {
+    if (doc.pointer.plusMinusMode == 1) {
         text += "\n＋,－,UP,DOWNで回転";
-    } else if (doc.plusMinusMode == 2) {
+    } else if (doc.pointer.plusMinusMode == 2) {
         text += "\n＋,－,UP,DOWNで拡大縮小";
     }
-    doc.guideText = text;
+    doc.viewState.guideText = text;
 }
 
 } // namespace plandrax

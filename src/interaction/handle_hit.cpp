@@ -89,19 +89,19 @@ int32_t ownHandle(DragState& drag, const Figure& f, const Prober& probe, bool ct
 
 HandleHit findHandle(CPlandraxDoc& doc, const std::array<Point, 8>& handles, Point at,
                      int32_t tolerance, bool ctrl) {
-    const Prober probe(handles, at, doc.selectionCount >= 2 ? 2 * tolerance : tolerance);
+    const Prober probe(handles, at, doc.working.selectionCount >= 2 ? 2 * tolerance : tolerance);
     int32_t mode = ModeNone;
-    if (doc.selectionCount == 1) {
-        mode = ownHandle(doc.drag, doc.selection[0], probe, ctrl);
+    if (doc.working.selectionCount == 1) {
+        mode = ownHandle(doc.pointer.drag, doc.working.selection[0], probe, ctrl);
     }
     if (probe.hits(ModePivot)) {
         mode = ModePivot;
     }
-    doc.drag.dragTotal = {0, 0};
+    doc.pointer.drag.dragTotal = {0, 0};
     if (mode == ModeNone) {
         return {};
     }
-    doc.drag.dragAnchor = handles[size_t(mode)];
+    doc.pointer.drag.dragAnchor = handles[size_t(mode)];
     return {mode, mode == ModePivot ? PointerShape::Hand : PointerShape::SizeAll};
 }
 

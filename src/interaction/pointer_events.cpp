@@ -68,8 +68,8 @@ std::optional<PointerShape> hover(ViewPointer& pointer, Point exact, int modifie
         setKeyPointActive(doc.program, false);
     } else if (keyPointActive(doc.program)) {
         state.pointerMode = ModeKeyPoint;
-        doc.drag.dragAnchor = doc.program.keyPoint;
-        doc.drag.dragTotal = {0, 0};
+        doc.pointer.drag.dragAnchor = doc.program.keyPoint;
+        doc.pointer.drag.dragTotal = {0, 0};
     }
     showHandleHelp(doc, state.pointerMode);
     return hit.mode != ModeNone ? std::optional(hit.shape) : std::optional(PointerShape::Arrow);
@@ -90,7 +90,7 @@ void followBand(ViewPointer& pointer, Point exact, bool leftDown) {
         return;
     }
     state.rubberBand = {state.dragStart.x, state.dragStart.y, exact.x, exact.y};
-    pointer.view.doc.guideText =
+    pointer.view.doc.viewState.guideText =
         state.dragStart.x < exact.x ? EnclosingBandGuide : CrossingBandGuide;
 }
 
@@ -99,8 +99,8 @@ void followBand(ViewPointer& pointer, Point exact, bool leftDown) {
 void slideSheet(ViewPointer& pointer, Point snapped) {
     CPlandraxView& view = pointer.view;
     const Point start = pointer.state.dragStart;
-    view.setPlace({view.doc.zoom, view.doc.originX + start.x - snapped.x,
-                   view.doc.originY + start.y - snapped.y});
+    view.setPlace({view.doc.viewState.zoom, view.doc.viewState.originX + start.x - snapped.x,
+                   view.doc.viewState.originY + start.y - snapped.y});
     // The pointer now rests on the pressed point again: a release there selects nothing.
     pointer.state.lastPoint = start;
     pointer.state.rubberBand = {};
@@ -110,9 +110,9 @@ void slideSheet(ViewPointer& pointer, Point snapped) {
 // a standard figure's length in pixels.
 bool scrollNearEdge(ViewPointer& pointer, Extent client) {
     CPlandraxView& view = pointer.view;
-    const int32_t size = view.doc.newFigureSize;
+    const int32_t size = view.doc.attributes.newFigureSize;
     const int32_t e = size / 2;
-    const int32_t f = size * 100 / view.doc.zoom / 5;
+    const int32_t f = size * 100 / view.doc.viewState.zoom / 5;
     const Point at = pointer.state.lastPixel;
     ViewPlace place = view.place();
     place.originX += (at.x > client.width - f ? e : 0) - (at.x < f ? e : 0);
@@ -134,16 +134,16 @@ PointerOutcome pressLeft(ViewPointer& pointer, const PointerInput& input) {
     state.lastPoint = at.snapped;
     state.rubberBand = {};
     state.lastPixel = {input.px, input.py};
-    doc.pivotFixed = 0;
+    doc.pointer.pivotFixed = 0;
     if (state.pointerMode < 0 || state.pointerMode == ModeKeyPoint) {
         clickSelect(doc, keyPointActive(doc.program) ? doc.program.keyPoint : at.exact);
     }
-    if (doc.selectionCount == 1) {
-        doc.preDrag = doc.selection[0];
+    if (doc.working.selectionCount == 1) {
+        doc.working.preDrag = doc.working.selection[0];
     }
     PointerOutcome outcome;
     if (state.pointerMode >= 0) {
-        doc.buttonDown = 1;
+        doc.pointer.buttonDown = 1;
         pointer.view.host.startTimer(pointer.view.viewId, TimerFirstDragDraw, 10);
         outcome.repaint = true;
     }
@@ -156,9 +156,10 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
     PointerState& state = pointer.state;
     const SheetPoints at = sheetPointsOf(view, input);
     state.lastPixel = {input.px, input.py};
-    const int32_t reach = pointerReach(doc.zoom, doc.originX, input.px);
+    const int32_t reach = pointerReach(doc.viewState.zoom, doc.viewState.originX, input.px);
     state.pickTolerance = reach / 2;
-    const std::optional<Point> found = findKeyPoint(doc.coverMap, at.exact.x, at.exact.y, reach);
+    const std::optional<Point> found =
+        findKeyPoint(doc.viewState.coverMap, at.exact.x, at.exact.y, reach);
     if (found) {
         doc.program.keyPoint = *found;
     }
@@ -166,13 +167,13 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
     const Point target = keyPointActive(doc.program) ? doc.program.keyPoint : at.snapped;
 
     PointerOutcome outcome = overlayOnly();
-    if (doc.selectionCount == 0) {
+    if (doc.working.selectionCount == 0) {
         state.pointerMode = ModeNone;
     } else if (!state.pressed()) {
         outcome.shape = hover(pointer, at.exact, input.modifiers);
     } else if (state.pointerMode >= 0) {
         dragStep(doc, state, target, input.modifiers);
-        outcome.status = dragTotalText(doc.drag.dragTotal);
+        outcome.status = dragTotalText(doc.pointer.drag.dragTotal);
     }
     view.keyCrossSize = keyPointActive(doc.program) ? state.pickTolerance : 0;
     const bool ctrl = (input.modifiers & ModCtrl) != 0;
@@ -202,12 +203,12 @@ PointerOutcome releaseLeft(ViewPointer& pointer, const PointerInput&) {
         }
         outcome.status = FunctionKeyLegend;
     }
-    outcome.repaint = doc.selectionCount > 0 || banded;
-    doc.buttonDown = 0;
+    outcome.repaint = doc.working.selectionCount > 0 || banded;
+    doc.pointer.buttonDown = 0;
     state.dragStart = {0, 0};
     state.rubberBand = {};
-    if (doc.selectionCount == 0) {
-        doc.guideText = SlideGuide;
+    if (doc.working.selectionCount == 0) {
+        doc.viewState.guideText = SlideGuide;
     }
     return outcome;
 }
@@ -217,7 +218,7 @@ ContextMenu clickRight(ViewPointer& pointer, const PointerInput& input,
     CPlandraxDoc& doc = pointer.view.doc;
     PointerState& state = pointer.state;
     ContextMenu menu;
-    if (doc.selectionCount > 0) {
+    if (doc.working.selectionCount > 0) {
         menu = selectionMenu(doc, available);
     } else {
         const SheetPoints at = sheetPointsOf(pointer.view, input);
@@ -250,12 +251,12 @@ void paintPointerOverlay(const ViewPointer& pointer, Surface& surface) {
     const CPlandraxView& view = pointer.view;
     const CPlandraxDoc& doc = view.doc;
     surface.setMixMode(MixMode::Invert);
-    if (doc.buttonDown != 0) {
+    if (doc.pointer.buttonDown != 0) {
         PainterOptions draft = view.options;
         draft.draftPaint = true;
         draft.dragging = true;
-        for (int32_t i = 0; i < doc.selectionCount; ++i) {
-            paintFigure(surface, doc.selection[size_t(i)], draft, true);
+        for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+            paintFigure(surface, doc.working.selection[size_t(i)], draft, true);
         }
     }
     surface.setPen({{0, 0, 0}, 1});

@@ -6,16 +6,16 @@
 namespace plandrax {
 
 bool selectByRectangle(CPlandraxDoc& doc, const DragRectangle& rect) {
-    if (doc.selectionCount > 0) {
+    if (doc.working.selectionCount > 0) {
         doc.rikset(); // the stored texts must be current
     }
     bool selected = false;
-    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
-        if (doc.slotGroup[size_t(slot)] < 0) {
+    for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
+        if (doc.drawing.slotGroup[size_t(slot)] < 0) {
             continue;
         }
         doc.mpara(slot);
-        if (rectangleTakes(doc.current, rect)) {
+        if (rectangleTakes(doc.working.current, rect)) {
             doc.selectById(doc.selectionId(slot));
             selected = true;
         }
@@ -30,9 +30,10 @@ DragRectangle clickBox(Point at) {
 }
 
 void markPinkPoints(CPlandraxDoc& doc, const DragRectangle& rect) {
-    for (int32_t i = 0; i < doc.selectionCount; ++i) {
-        Figure& f = doc.selection[size_t(i)];
-        const bool grouped = f.slot >= 0 && f.slot < PLOTMAX && doc.slotGroup[size_t(f.slot)] > 0;
+    for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+        Figure& f = doc.working.selection[size_t(i)];
+        const bool grouped =
+            f.slot >= 0 && f.slot < PLOTMAX && doc.drawing.slotGroup[size_t(f.slot)] > 0;
         if (grouped || f.kind == KindCircle || f.kind == KindArc) {
             f.pinkMask = PinkAll;
             continue;

@@ -10,7 +10,7 @@ void moveTo(CPlandraxView& view, const ViewPlace& place) {
 }
 
 Extent sheetOf(const CPlandraxDoc& doc) {
-    return {doc.sheetWidth, doc.sheetHeight};
+    return {doc.sheet.sheetWidth, doc.sheet.sheetHeight};
 }
 
 } // namespace
@@ -23,10 +23,10 @@ std::optional<std::string> runZoomCommand(CPlandraxView& view, ZoomCommand comma
         return std::nullopt;
     case ZoomCommand::In:
         moveTo(view, zoomIn(now, client));
-        return pixelSizeText(view.doc.zoom);
+        return pixelSizeText(view.doc.viewState.zoom);
     case ZoomCommand::Out:
         moveTo(view, zoomOut(now, client));
-        return pixelSizeText(view.doc.zoom);
+        return pixelSizeText(view.doc.viewState.zoom);
     case ZoomCommand::Percent100:
         moveTo(view, zoom100(now));
         return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<std::string> runZoomCommand(CPlandraxView& view, ZoomCommand comma
 std::optional<std::string> turnWheel(CPlandraxView& view, const WheelTurn& turn, Extent client) {
     if (turn.ctrl) {
         moveTo(view, zoomAtPointer(view.place(), client, turn.px, turn.py, turn.negative));
-        return pixelSizeText(view.doc.zoom);
+        return pixelSizeText(view.doc.viewState.zoom);
     }
     moveTo(view, panByWheel(view.place(), turn.shift, turn.negative));
     return std::nullopt;

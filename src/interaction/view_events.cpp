@@ -13,11 +13,11 @@ constexpr int viewTimerIds[] = {
 void fitOnStart(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
     view.host.killTimer(view.viewId, TimerStartFit);
-    view.setPlace(fitWholeSheet({doc.sheetWidth, doc.sheetHeight}, client));
+    view.setPlace(fitWholeSheet({doc.sheet.sheetWidth, doc.sheet.sheetHeight}, client));
     const Point place = takePlacementPoint(view, client);
-    doc.pivotX = place.x;
-    doc.pivotY = place.y;
-    doc.viewReady = 1;
+    doc.pointer.pivotX = place.x;
+    doc.pointer.pivotY = place.y;
+    doc.viewState.viewReady = 1;
     doc.updateAllViews();
 }
 
@@ -66,26 +66,29 @@ TickOutcome onViewTimer(CPlandraxView& view, int timerId, Extent client, bool ca
 Point takePlacementPoint(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
     const int32_t g = doc.program.Settings[SetSnapStep];
-    doc.placeX = g * ((client.width * doc.zoom / 200 + doc.originX + g / 2 + view.placeOffset) / g);
-    doc.placeY =
-        g * ((client.height * doc.zoom / 200 + doc.originY + g / 2 - view.placeOffset) / g);
+    doc.pointer.placeX = g * ((client.width * doc.viewState.zoom / 200 + doc.viewState.originX +
+                               g / 2 + view.placeOffset) /
+                              g);
+    doc.pointer.placeY = g * ((client.height * doc.viewState.zoom / 200 + doc.viewState.originY +
+                               g / 2 - view.placeOffset) /
+                              g);
     view.placeOffset += g;
     if (view.placeOffset > 5 * g) {
         view.placeOffset = -5 * g;
     }
-    return {doc.placeX, doc.placeY};
+    return {doc.pointer.placeX, doc.pointer.placeY};
 }
 
 void onViewFocusIn(CPlandraxView& view) {
     const CPlandraxDoc& doc = view.doc;
     int32_t figures = 0;
-    for (int32_t slot = 0; slot < doc.figureCount && slot < PLOTMAX; ++slot) {
-        figures += doc.slotGroup[size_t(slot)] >= 0 ? 1 : 0;
+    for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
+        figures += doc.drawing.slotGroup[size_t(slot)] >= 0 ? 1 : 0;
     }
     doc.program.paintedCount = figures;
-    doc.program.selectedCount = doc.selectionCount;
+    doc.program.selectedCount = doc.working.selectionCount;
     view.hasFocus = true;
-    doc.program.Settings[SetPendingMagnification] = magnificationPercent(doc.zoom);
+    doc.program.Settings[SetPendingMagnification] = magnificationPercent(doc.viewState.zoom);
 }
 
 void onViewFocusOut(CPlandraxView& view) {

@@ -40,11 +40,12 @@ int32_t memberGroup(int32_t value) {
 template <class SlotMember>
 void walkGroup(const CPlandraxDoc& doc, int32_t g, bool liveOnly, std::vector<bool>& entered,
                SlotMember& slotMember) {
-    if (g <= 0 || g >= GroupTableSize || entered[g] || (liveOnly && doc.groupState[g] < 0)) {
+    if (g <= 0 || g >= GroupTableSize || entered[g] ||
+        (liveOnly && doc.drawing.groupState[g] < 0)) {
         return;
     }
     entered[g] = true;
-    for (int32_t n : memberValues(doc.groupMembers[g])) {
+    for (int32_t n : memberValues(doc.drawing.groupMembers[g])) {
         if (const int32_t h = memberGroup(n); h > 0) {
             if (h < g) {
                 walkGroup(doc, h, liveOnly, entered, slotMember);
@@ -86,34 +87,35 @@ std::vector<int32_t> memberValues(std::string_view list) {
     return values;
 }
 
-CPlandraxDoc::CPlandraxDoc(Host& h, ProgramState& p) : host(h), program(p), selection(PLOTMAX) {
+CPlandraxDoc::CPlandraxDoc(Host& h, ProgramState& p) : host(h), program(p) {
     createJournals();
-    slotGroup.fill(-1);
-    paperKind = program.Settings[SetPaperKind] >= 0 && program.Settings[SetPaperKind] <= 5
-                    ? program.Settings[SetPaperKind]
-                    : 0;
-    const SheetSize sheet = paperSheetSize(paperKind);
-    sheetWidth = sheet.width;
-    sheetHeight = sheet.height;
+    drawing.slotGroup.fill(-1);
+    sheet.paperKind = program.Settings[SetPaperKind] >= 0 && program.Settings[SetPaperKind] <= 5
+                          ? program.Settings[SetPaperKind]
+                          : 0;
+    const SheetSize size = paperSheetSize(sheet.paperKind);
+    sheet.sheetWidth = size.width;
+    sheet.sheetHeight = size.height;
     setAttributesFromSettings();
     clearSelection();
-    viewReady = 1;
-    guideText = "さぁ、始めましょう。\nとりあえず「紙」を押して用紙・縮尺を決めて下さい。";
-    refModeLabel = "off";
-    fontFaces = program.defaultFontFaces;
+    viewState.viewReady = 1;
+    viewState.guideText =
+        "さぁ、始めましょう。\nとりあえず「紙」を押して用紙・縮尺を決めて下さい。";
+    viewState.refModeLabel = "off";
+    drawing.fontFaces = program.defaultFontFaces;
 }
 
 CPlandraxDoc::~CPlandraxDoc() {
-    if (!backupPath.empty()) {
-        std::remove(backupPath.c_str());
+    if (!file.backupPath.empty()) {
+        std::remove(file.backupPath.c_str());
     }
 }
 
 void CPlandraxDoc::createJournals() {
     const auto folder = privateTempFolder();
     std::string error = "フォルダ " + privateTempFolderPath() + " を使えません";
-    if (!folder || !undoJournal.create(*folder, "~ud", error) ||
-        !redoJournal.create(*folder, "~rd", error)) {
+    if (!folder || !drawing.undoJournal.create(*folder, "~ud", error) ||
+        !drawing.redoJournal.create(*folder, "~rd", error)) {
         host.tell("元に戻すための記録ファイルを作れません（" + error +
                       "）。\n図面の変更はできません。",
                   MessageIcon::Stop);
@@ -122,29 +124,38 @@ void CPlandraxDoc::createJournals() {
 
 void CPlandraxDoc::setAttributesFromSettings() {
     const auto& settings = program.Settings;
-    currentLineType = settings[SetLineType];
-    newFigureSize = settings[SetNewFigureSize];
-    newRadius = settings[SetNewRadius];
-    currentLineWidth = settings[SetLineWidth];
-    currentFont = settings[SetFont];
-    currentTextHeight = settings[SetTextHeight];
-    currentWidthRatio = settings[SetWidthRatio] / 10;
-    currentTextAngle = degreesToRadians(settings[SetTextAngle]);
-    currentSpacing = settings[SetSpacing];
-    currentAlignment = settings[SetAlignment];
-    newArcStart = degreesToRadians(settings[SetArcStart]);
-    newArcEnd = degreesToRadians(settings[SetArcEnd]);
-    dimEndDots = settings[SetDimEndDots];
-    dimTextGap = settings[SetDimTextGap];
-    dimTextHeight = settings[SetDimTextHeight];
-    selectionColour = settings[SetSelectionColour];
-    tinyThreshold = settings[SetTinyThreshold];
-    gridPitch = settings[SetGridPitch];
+    attributes.currentLineType = settings[SetLineType];
+    attributes.newFigureSize = settings[SetNewFigureSize];
+    attributes.newRadius = settings[SetNewRadius];
+    attributes.currentLineWidth = settings[SetLineWidth];
+    attributes.currentFont = settings[SetFont];
+    attributes.currentTextHeight = settings[SetTextHeight];
+    attributes.currentWidthRatio = settings[SetWidthRatio] / 10;
+    attributes.currentTextAngle = degreesToRadians(settings[SetTextAngle]);
+    attributes.currentSpacing = settings[SetSpacing];
+    attributes.currentAlignment = settings[SetAlignment];
+    attributes.newArcStart = degreesToRadians(settings[SetArcStart]);
+    attributes.newArcEnd = degreesToRadians(settings[SetArcEnd]);
+    attributes.dimEndDots = settings[SetDimEndDots];
+    attributes.dimTextGap = settings[SetDimTextGap];
+    attributes.dimTextHeight = settings[SetDimTextHeight];
+    viewState.selectionColour = settings[SetSelectionColour];
+    viewState.tinyThreshold = settings[SetTinyThreshold];
+    viewState.gridPitch = settings[SetGridPitch];
+}
+
+int32_t CPlandraxDoc::addView(std::function<void()> repaint) {
+    views_.emplace_back(nextView_, std::move(repaint));
+    return nextView_++;
+}
+
+void CPlandraxDoc::removeView(int32_t view) {
+    std::erase_if(views_, [view](const auto& entry) { return entry.first == view; });
 }
 
 void CPlandraxDoc::updateAllViews() {
-    if (onUpdateAllViews) {
-        onUpdateAllViews();
+    for (const auto& [view, repaint] : views_) {
+        repaint();
     }
 }
 
@@ -153,19 +164,19 @@ int32_t CPlandraxDoc::mpara(int32_t slot) {
         host.tell("内部エラー mpara にて g1>PLOTMAX", MessageIcon::Stop);
         return KindNone;
     }
-    decodeFigure(figureTexts[slot], current);
-    current.slot = slot;
-    current.pinkMask = 0;
-    return current.kind;
+    decodeFigure(drawing.figureTexts[slot], working.current);
+    working.current.slot = slot;
+    working.current.pinkMask = 0;
+    return working.current.kind;
 }
 
 int32_t CPlandraxDoc::selectionId(int32_t slot) {
-    if (!isSlot(slot) || slotGroup[slot] <= 0) {
+    if (!isSlot(slot) || drawing.slotGroup[slot] <= 0) {
         return slot;
     }
-    const int32_t g = slotGroup[slot];
-    if (groupState[g] < 0) {
-        slotGroup[slot] = 0;
+    const int32_t g = drawing.slotGroup[slot];
+    if (drawing.groupState[g] < 0) {
+        drawing.slotGroup[slot] = 0;
         return slot;
     }
     return GroupIdBase + g;
@@ -179,12 +190,12 @@ void CPlandraxDoc::selectById(int32_t id) {
         return;
     }
     const bool shift = host.isShiftHeld();
-    for (int32_t i = 0; i < selectionCount; ++i) {
-        if (selection[i].slot != id) {
+    for (int32_t i = 0; i < working.selectionCount; ++i) {
+        if (working.selection[i].slot != id) {
             continue;
         }
-        if (shift && --selectionCount > i) {
-            selection[i] = std::move(selection[selectionCount]);
+        if (shift && --working.selectionCount > i) {
+            working.selection[i] = std::move(working.selection[working.selectionCount]);
         }
         return;
     }
@@ -200,45 +211,45 @@ bool CPlandraxDoc::selectRecordOf(int32_t slot) {
     if (!isSlot(slot)) {
         return false;
     }
-    if (refMode <= 0 && current.refLine != 0) {
-        guideText = "赤色の線は基準線です。\n編集するには基準線の編集モードにします。";
+    if (viewState.refMode <= 0 && working.current.refLine != 0) {
+        viewState.guideText = "赤色の線は基準線です。\n編集するには基準線の編集モードにします。";
         return false;
     }
-    if (refMode > 0 && current.refLine == 0) {
+    if (viewState.refMode > 0 && working.current.refLine == 0) {
         return false;
     }
-    selection[selectionCount] = current;
-    if (selectionCount + 1 >= PLOTMAX) {
+    working.selection[working.selectionCount] = working.current;
+    if (working.selectionCount + 1 >= PLOTMAX) {
         host.tell("TGMAXエラー、多過ぎます。", MessageIcon::Stop);
         return false;
     }
-    ++selectionCount;
+    ++working.selectionCount;
     return true;
 }
 
 void CPlandraxDoc::clearSelection() {
-    selectionCount = 0;
+    working.selectionCount = 0;
     showCurrentAttributes();
-    pivotX = placeX;
-    pivotY = placeY;
-    plusMinusMode = 0;
+    pointer.pivotX = pointer.placeX;
+    pointer.pivotY = pointer.placeY;
+    pointer.plusMinusMode = 0;
 }
 
 void CPlandraxDoc::showCurrentAttributes() const {
-    program.Settings[SetPendingAlignment] = static_cast<int32_t>(currentAlignment) + 1;
-    program.Settings[SetPendingLineWidth] = currentLineWidth;
-    program.Settings[SetPendingWidthRatio] = currentWidthRatio;
+    program.Settings[SetPendingAlignment] = static_cast<int32_t>(attributes.currentAlignment) + 1;
+    program.Settings[SetPendingLineWidth] = attributes.currentLineWidth;
+    program.Settings[SetPendingWidthRatio] = attributes.currentWidthRatio;
     program.Settings[SetPendingTextAngle] = angleBoxValue(
-        static_cast<int32_t>(std::round(currentTextAngle * 180.0 / std::numbers::pi)));
-    program.Settings[SetPendingLineType] = currentLineType;
-    program.Settings[SetPendingTextHeight] = currentTextHeight;
+        static_cast<int32_t>(std::round(attributes.currentTextAngle * 180.0 / std::numbers::pi)));
+    program.Settings[SetPendingLineType] = attributes.currentLineType;
+    program.Settings[SetPendingTextHeight] = attributes.currentTextHeight;
 }
 
 void CPlandraxDoc::markGroupMembers(int32_t g, int32_t value) {
     walkGroup(*this, g, true, [this, value](int32_t n) {
         // A deleted member stays deleted: only live figures take the group.
-        if (n >= 0 && n < figureCount && slotGroup[n] >= 0) {
-            slotGroup[n] = value;
+        if (n >= 0 && n < drawing.figureCount && drawing.slotGroup[n] >= 0) {
+            drawing.slotGroup[n] = value;
         }
     });
 }
@@ -248,55 +259,55 @@ void CPlandraxDoc::markGroupMembers(int32_t g, int32_t value) {
 // taken newest first, and each hands its outermost group on to its members, which are older.
 void CPlandraxDoc::rebuildSlotGroups() {
     std::vector<int32_t> outermost(GroupTableSize, 0);
-    for (int32_t s = 0; s < figureCount; ++s) {
-        if (slotGroup[s] > 0) {
-            slotGroup[s] = 0;
+    for (int32_t s = 0; s < drawing.figureCount; ++s) {
+        if (drawing.slotGroup[s] > 0) {
+            drawing.slotGroup[s] = 0;
         }
     }
-    for (int32_t g = std::min(groupCount, GroupTableSize) - 1; g > 0; --g) {
-        if (groupState[g] < 0) {
+    for (int32_t g = std::min(drawing.groupCount, GroupTableSize) - 1; g > 0; --g) {
+        if (drawing.groupState[g] < 0) {
             continue;
         }
         const int32_t owner = outermost[g] > 0 ? outermost[g] : g;
-        for (int32_t n : memberValues(groupMembers[g])) {
+        for (int32_t n : memberValues(drawing.groupMembers[g])) {
             if (const int32_t h = memberGroup(n); h > 0) {
                 if (h < g) {
                     outermost[h] = std::max(outermost[h], owner);
                 }
-            } else if (n >= 0 && n < figureCount && slotGroup[n] >= 0) {
-                slotGroup[n] = std::max(slotGroup[n], owner);
+            } else if (n >= 0 && n < drawing.figureCount && drawing.slotGroup[n] >= 0) {
+                drawing.slotGroup[n] = std::max(drawing.slotGroup[n], owner);
             }
         }
     }
 }
 
 void CPlandraxDoc::groupSelection() {
-    if (selectionCount == 0) {
+    if (working.selectionCount == 0) {
         return;
     }
-    const int32_t first = selection[0].slot;
+    const int32_t first = working.selection[0].slot;
     bool same = true;
-    for (int32_t i = 0; i < selectionCount && same; ++i) {
-        const int32_t s = selection[i].slot;
-        same = isSlot(s) && isSlot(first) && slotGroup[s] == slotGroup[first];
+    for (int32_t i = 0; i < working.selectionCount && same; ++i) {
+        const int32_t s = working.selection[i].slot;
+        same = isSlot(s) && isSlot(first) && drawing.slotGroup[s] == drawing.slotGroup[first];
     }
-    if (same && slotGroup[first] != 0) {
+    if (same && drawing.slotGroup[first] != 0) {
         host.tell("グループ化済み");
         return;
     }
-    const int32_t g = groupCount;
+    const int32_t g = drawing.groupCount;
     if (g > GroupMax) {
         host.tell("グループが多過ぎます。グループは999個までしか作れません。", MessageIcon::Stop);
         return;
     }
     std::string list;
     int32_t d = -1;
-    for (int32_t i = 0; i < selectionCount; ++i) {
-        const int32_t s = selection[i].slot;
-        if (!isSlot(s) || slotGroup[s] < 0) {
+    for (int32_t i = 0; i < working.selectionCount; ++i) {
+        const int32_t s = working.selection[i].slot;
+        if (!isSlot(s) || drawing.slotGroup[s] < 0) {
             continue;
         }
-        const int32_t e = slotGroup[s];
+        const int32_t e = drawing.slotGroup[s];
         if (e == 0) {
             appendMember(list, s);
         } else if (e != d) {
@@ -311,14 +322,14 @@ void CPlandraxDoc::groupSelection() {
     if (list.empty() || !journalWrite(GroupCreated, g)) {
         return;
     }
-    for (int32_t i = 0; i < selectionCount; ++i) {
-        if (const int32_t s = selection[i].slot; isSlot(s) && slotGroup[s] >= 0) {
-            slotGroup[s] = g;
+    for (int32_t i = 0; i < working.selectionCount; ++i) {
+        if (const int32_t s = working.selection[i].slot; isSlot(s) && drawing.slotGroup[s] >= 0) {
+            drawing.slotGroup[s] = g;
         }
     }
-    groupMembers[g] = std::move(list);
-    groupState[g] = 0;
-    ++groupCount;
+    drawing.groupMembers[g] = std::move(list);
+    drawing.groupState[g] = 0;
+    ++drawing.groupCount;
     setModified();
     updateAllViews();
 }
@@ -329,15 +340,15 @@ bool CPlandraxDoc::breakUpBox() {
     if (!host.ask("ＢＯＸを分解しますか？")) {
         return false;
     }
-    if (figureCount + 3 > PLOTMAX) {
+    if (drawing.figureCount + 3 > PLOTMAX) {
         tellTableFull(); // the three new sides would not fit: the box stays whole
         return false;
     }
-    const Figure box = selection[0];
+    const Figure box = working.selection[0];
     const int32_t xs[] = {box.x1, box.x2, box.x3, box.x4};
     const int32_t ys[] = {box.y1, box.y2, box.y3, box.y4};
     for (int k = 0; k < 4; ++k) {
-        Figure& line = selection[0];
+        Figure& line = working.selection[0];
         line = box;
         line.slot = k == 0 ? box.slot : -1;
         line.kind = KindLine;
@@ -354,20 +365,21 @@ bool CPlandraxDoc::breakUpBox() {
 }
 
 void CPlandraxDoc::ungroupSelection() {
-    if (selectionCount == 0) {
+    if (working.selectionCount == 0) {
         return;
     }
-    if (selectionCount == 1 && selection[0].kind == KindLwPolyline && !breakUpBox()) {
+    if (working.selectionCount == 1 && working.selection[0].kind == KindLwPolyline &&
+        !breakUpBox()) {
         return;
     }
-    for (int32_t i = 0; i < selectionCount; ++i) {
-        const int32_t s = selection[i].slot;
-        const int32_t g = isSlot(s) ? slotGroup[s] : 0;
-        if (g > 0 && groupState[g] == 0) {
+    for (int32_t i = 0; i < working.selectionCount; ++i) {
+        const int32_t s = working.selection[i].slot;
+        const int32_t g = isSlot(s) ? drawing.slotGroup[s] : 0;
+        if (g > 0 && drawing.groupState[g] == 0) {
             if (!journalWrite(GroupDissolved, g)) {
                 break;
             }
-            groupState[g] = -1;
+            drawing.groupState[g] = -1;
             setModified();
         }
     }
@@ -376,14 +388,14 @@ void CPlandraxDoc::ungroupSelection() {
 }
 
 bool CPlandraxDoc::dissolveGroup(int32_t g) {
-    if (g <= 0 || g >= GroupTableSize || groupState[g] < 0) {
+    if (g <= 0 || g >= GroupTableSize || drawing.groupState[g] < 0) {
         return true;
     }
     if (!journalWrite(GroupDissolved, g)) {
         return false;
     }
-    groupState[g] = -1;
-    for (int32_t n : memberValues(groupMembers[g])) {
+    drawing.groupState[g] = -1;
+    for (int32_t n : memberValues(drawing.groupMembers[g])) {
         if (const int32_t h = memberGroup(n); h > 0 && h < g && !dissolveGroup(h)) {
             return false;
         }
@@ -394,18 +406,18 @@ bool CPlandraxDoc::dissolveGroup(int32_t g) {
 // The groups are dissolved before the figure's deletion is journalled, so that an undo first
 // brings the figure back and then its group marks it again as a member.
 void CPlandraxDoc::deleteSelection() {
-    for (int32_t i = 0; i < selectionCount; ++i) {
-        const int32_t s = selection[i].slot;
-        if (!isSlot(s) || slotGroup[s] < 0) {
+    for (int32_t i = 0; i < working.selectionCount; ++i) {
+        const int32_t s = working.selection[i].slot;
+        if (!isSlot(s) || drawing.slotGroup[s] < 0) {
             continue;
         }
-        if (const int32_t g = slotGroup[s]; g > 0 && !dissolveGroup(g)) {
+        if (const int32_t g = drawing.slotGroup[s]; g > 0 && !dissolveGroup(g)) {
             break;
         }
         if (!journalWrite(FigureDeleted, s)) {
             break;
         }
-        slotGroup[s] = -1;
+        drawing.slotGroup[s] = -1;
     }
     setModified();
 }
@@ -418,13 +430,14 @@ void CPlandraxDoc::deleteCommand() {
 
 void CPlandraxDoc::newDrawing() {
     setModified(false);
-    dxfHeader = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n  5\n3\n100\nAcDbSymbolTable\n"
-                " 70\n     1\n"
-                "  0\nSTYLE\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
-                "  2\nSTANDARD\n 70\n     0\n 40\n0.0\n 41\n1.0\n 50\n0.0\n 71\n     0\n"
-                " 42\n0.2\n  3\ntxt\n\t 4\nbigfont.shx\n"
-                "  0\nENDTAB\n  0\nENDSEC\n";
-    title = UntitledTitle + std::to_string(program.Settings[SetUntitledCounter]);
+    drawing.dxfHeader =
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n  5\n3\n100\nAcDbSymbolTable\n"
+        " 70\n     1\n"
+        "  0\nSTYLE\n  5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n"
+        "  2\nSTANDARD\n 70\n     0\n 40\n0.0\n 41\n1.0\n 50\n0.0\n 71\n     0\n"
+        " 42\n0.2\n  3\ntxt\n\t 4\nbigfont.shx\n"
+        "  0\nENDTAB\n  0\nENDSEC\n";
+    file.title = UntitledTitle + std::to_string(program.Settings[SetUntitledCounter]);
     ++program.Settings[SetUntitledCounter];
 }
 
@@ -432,7 +445,7 @@ bool CPlandraxDoc::askSaveBeforeClose() {
     if (!isModified() || program.Settings[SetFrameClosing] != 0) {
         return false;
     }
-    return host.ask(path + "\n保存しますか？");
+    return host.ask(file.path + "\n保存しますか？");
 }
 
 } // namespace plandrax

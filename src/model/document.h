@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plandrax {
@@ -66,43 +67,54 @@ void appendMember(std::string& list, int32_t value);
 // The member values of a list, up to its end or a zero byte; an odd last byte is ignored.
 std::vector<int32_t> memberValues(std::string_view list);
 
-// One drawing. Construct it on the heap: its tables are sized for the program's limits.
-class CPlandraxDoc {
-public:
-    CPlandraxDoc(Host& host, ProgramState& program);
-    ~CPlandraxDoc();
-    CPlandraxDoc(const CPlandraxDoc&) = delete;
-    CPlandraxDoc& operator=(const CPlandraxDoc&) = delete;
-
-    Host& host;
-    ProgramState& program;
-
-    // ---- Figure table ----
+// The stored drawing: figure table, group table, font list, DXF header and the journals.
+struct StoredDrawing {
     std::array<std::string, PLOTMAX> figureTexts;
     int32_t figureCount = 0;
     // -1 free or deleted; 0 alive in no group; g alive, member of the outermost live group g.
     std::array<int32_t, PLOTMAX> slotGroup;
-    TinyFlags tinyFlag{coverMap};
 
-    // ---- Group table ----
     std::array<std::string, GroupTableSize> groupMembers;
     std::array<std::string, GroupTableSize> groupNames; // CP932
     std::array<int32_t, GroupTableSize> groupState{};   // -1 dissolved, 0 alive
     int32_t groupCount = 1;                             // the next group number
 
-    // ---- Working records ----
+    FontFaces fontFaces;
+    std::string dxfHeader;
+
+    JournalFile undoJournal;
+    JournalFile redoJournal;
+    // Re-entry guard of the journal writes: 1 while one is under way.
+    int32_t riksetBusy = 0;
+};
+
+// The current record, the copy taken before a drag, and the selection with its summary.
+struct WorkingRecords {
     Figure current;
     Figure preDrag;
-    std::vector<Figure> selection; // PLOTMAX records, sized once
+    std::vector<Figure> selection = std::vector<Figure>(PLOTMAX); // sized once
     int32_t selectionCount = 0;
+    // Common attributes of the selection, from the last summariseSelection.
+    SelectionSummary summary;
+};
 
-    // ---- Sheet and scale ----
+// The sheet, its paper kind and scale, and the background image placement saved with the
+// drawing (the image itself is the display's).
+struct SheetState {
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
     int32_t paperKind = 0;
     int32_t scaleDenominator = 1;
 
-    // ---- Attributes for new figures ----
+    int32_t bgShown = 0;
+    SheetRect bgRect;
+    std::string bgPath; // CP932, as stored in the drawing file
+    int32_t bgRotation = 0;
+    int32_t bgPale = 0;
+};
+
+// The attributes for new figures, and the dimension settings stored with the drawing.
+struct NewFigureAttributes {
     int32_t currentLineWidth = 0;
     int32_t currentLineType = 0;
     int32_t currentTextHeight = 0;
@@ -118,60 +130,89 @@ public:
     int32_t dimEndDots = 0;
     int32_t dimTextGap = 0;
     int32_t dimTextHeight = 0;
-    // Common attributes of the selection, from the last summariseSelection.
-    SelectionSummary summary;
+};
 
-    // ---- Other members ----
-    FontFaces fontFaces;
+// View geometry, painter options, the reference-line mode, the guide text and what the paint
+// leaves for hit tests: the coverage map and the tiny flags.
+struct ViewState {
+    int32_t zoom = 100;
+    int32_t gridPitch = 0;
+    int32_t originX = 0;
+    int32_t originY = 0;
+    // Painting is suppressed while 0: before the view's first fit and while a file is read.
+    int32_t viewReady = 0;
     int32_t tinyThreshold = 0;
     int32_t selectionColour = 0;
     int32_t refMode = 0; // 1 edit reference lines, 0 normal, -1 reference lines hidden
     std::string refModeLabel;
     std::string guideText; // UTF-8
-    std::string dxfHeader;
-    std::string backupPath;
+    // Rebuilt by every paint of a view; read by hit tests and key-point snapping.
+    CoverMap coverMap;
+    TinyFlags tinyFlag{coverMap};
+};
 
-    // Background image placement saved with the drawing (the image itself is the display's).
-    int32_t bgShown = 0;
-    SheetRect bgRect;
-    std::string bgPath; // CP932, as stored in the drawing file
-    int32_t bgRotation = 0;
-    int32_t bgPale = 0;
-
-    // ---- Undo and redo journals ----
-    JournalFile undoJournal;
-    JournalFile redoJournal;
-    int32_t riksetBusy = 0;
-
-    // ---- View geometry, pointer and placement state ----
-    int32_t zoom = 100;
-    int32_t gridPitch = 0;
-    int32_t originX = 0;
-    int32_t originY = 0;
+// The pivot, the placement point and the mouse state of the editing commands.
+struct PointerAndPlacement {
     int32_t pivotX = 0;
     int32_t pivotY = 0;
     int32_t pivotFixed = 0;
     int32_t placeX = 0;
     int32_t placeY = 0;
+    // What +, - and the arrow keys change: 0 nothing, 1 the angle, 2 the size, 3 the text
+    // height, 4 the text width ratio.
     int32_t plusMinusMode = 0;
-    int32_t viewReady = 0;
     // Set while the mouse button is held after a press in the drawing.
     int32_t buttonDown = 0;
     DragState drag;
-    // Rebuilt by every paint of a view; read by hit tests and key-point snapping.
-    CoverMap coverMap;
+};
 
-    // ---- Transfer scratch ----
+// Scratch tables of the transfer file's reading and writing.
+struct TransferScratch {
     std::array<int32_t, PLOTMAX> slotRemap{};
     std::array<int32_t, GroupTableSize> groupMark{};
+};
 
-    // ---- Framework state ----
+// The framework's file state of the document.
+struct FileState {
     std::string path;  // UTF-8 file-system path; empty while untitled
     std::string title; // UTF-8
+    std::string backupPath;
+};
+
+// One drawing. Construct it on the heap: its tables are sized for the program's limits.
+class CPlandraxDoc {
+public:
+    CPlandraxDoc(Host& host, ProgramState& program);
+    ~CPlandraxDoc();
+    CPlandraxDoc(const CPlandraxDoc&) = delete;
+    CPlandraxDoc& operator=(const CPlandraxDoc&) = delete;
+
+    Host& host;
+    ProgramState& program;
+
+    // The stored drawing: what the drawing file holds and the journals record.
+    StoredDrawing drawing;
+    // The working records: the current record, the selection and its summary.
+    WorkingRecords working;
+    // The sheet, its scale and the background image placement.
+    SheetState sheet;
+    // The attributes that new figures take.
+    NewFigureAttributes attributes;
+    // How the views show the drawing, and what their paint leaves behind.
+    ViewState viewState;
+    // The pointer and placement state of the editing commands.
+    PointerAndPlacement pointer;
+    // Scratch tables of the transfer file.
+    TransferScratch transfer;
+    // The framework's file state.
+    FileState file;
+
     bool isModified() const { return modified_; }
     void setModified(bool modified = true) { modified_ = modified; }
-    // Called by updateAllViews(); the views set it.
-    std::function<void()> onUpdateAllViews;
+    // The views that show this drawing: each adds its repaint when it opens and removes it,
+    // by the number addView returned, when it closes. updateAllViews() repaints them all.
+    int32_t addView(std::function<void()> repaint);
+    void removeView(int32_t view);
     void updateAllViews();
 
     // ---- Store operations ----
@@ -208,6 +249,8 @@ public:
 
 private:
     bool modified_ = false;
+    std::vector<std::pair<int32_t, std::function<void()>>> views_;
+    int32_t nextView_ = 1;
 
     void createJournals();
     void setAttributesFromSettings();

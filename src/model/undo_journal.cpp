@@ -98,41 +98,41 @@ std::optional<JournalRecord> JournalReader::recordBefore(uint32_t end) {
 }
 
 bool CPlandraxDoc::journalWrite(int32_t kind, int32_t number, std::string_view text) {
-    if (riksetBusy != 0) {
+    if (drawing.riksetBusy != 0) {
         host.tell("rikset多重起動エラー", MessageIcon::Stop);
     }
-    riksetBusy = 1;
+    drawing.riksetBusy = 1;
     std::string error;
-    const bool written = appendJournalRecord(undoJournal, host, kind, number, text, error);
-    riksetBusy = 0;
+    const bool written = appendJournalRecord(drawing.undoJournal, host, kind, number, text, error);
+    drawing.riksetBusy = 0;
     if (!written) {
-        tellJournalFailure(undoJournal, host, error);
+        tellJournalFailure(drawing.undoJournal, host, error);
     }
     return written;
 }
 
 bool CPlandraxDoc::commitRecord(Figure& record, bool& refused) {
-    record.refLine = refMode > 0 ? 1 : 0;
+    record.refLine = viewState.refMode > 0 ? 1 : 0;
     std::string text = encodeFigure(record, false);
     if (record.slot < 0) {
-        if (figureCount >= PLOTMAX) {
+        if (drawing.figureCount >= PLOTMAX) {
             if (!refused) {
                 tellTableFull();
             }
             refused = true;
             return true;
         }
-        if (!journalWrite(FigureAdded, figureCount)) {
+        if (!journalWrite(FigureAdded, drawing.figureCount)) {
             return false;
         }
-        figureTexts[figureCount] = std::move(text);
-        slotGroup[figureCount] = 0;
-        record.slot = figureCount++;
-    } else if (record.slot < PLOTMAX && text != figureTexts[record.slot]) {
-        if (!journalWrite(TextChanged, record.slot, figureTexts[record.slot])) {
+        drawing.figureTexts[drawing.figureCount] = std::move(text);
+        drawing.slotGroup[drawing.figureCount] = 0;
+        record.slot = drawing.figureCount++;
+    } else if (record.slot < PLOTMAX && text != drawing.figureTexts[record.slot]) {
+        if (!journalWrite(TextChanged, record.slot, drawing.figureTexts[record.slot])) {
             return false;
         }
-        figureTexts[record.slot] = std::move(text);
+        drawing.figureTexts[record.slot] = std::move(text);
     }
     setModified();
     return true;
@@ -143,10 +143,10 @@ bool CPlandraxDoc::commitRecord(Figure& record, bool& refused) {
 bool CPlandraxDoc::rikset() {
     bool refused = false;
     bool written = true;
-    for (int32_t i = 0; i < selectionCount && written; ++i) {
-        written = commitRecord(selection[i], refused);
+    for (int32_t i = 0; i < working.selectionCount && written; ++i) {
+        written = commitRecord(working.selection[i], refused);
     }
-    pivotFixed = 0;
+    pointer.pivotFixed = 0;
     return written && !refused;
 }
 
@@ -157,28 +157,28 @@ void CPlandraxDoc::tellTableFull() {
 // True when the record's number names a slot or a group that the reversal may touch.
 bool CPlandraxDoc::isValidRecord(const JournalRecord& r) const {
     if (r.kind >= GroupCreated) {
-        return r.number > 0 && r.number < groupCount;
+        return r.number > 0 && r.number < drawing.groupCount;
     }
-    return r.number >= 0 && r.number < figureCount;
+    return r.number >= 0 && r.number < drawing.figureCount;
 }
 
 void CPlandraxDoc::reverseRecord(JournalRecord& r, bool undoing) {
     switch (r.kind) {
     case TextChanged:
-        figureTexts[r.number] = std::move(r.text);
+        drawing.figureTexts[r.number] = std::move(r.text);
         break;
     case FigureAdded:
-        slotGroup[r.number] = undoing ? -1 : 0;
+        drawing.slotGroup[r.number] = undoing ? -1 : 0;
         break;
     case FigureDeleted:
-        slotGroup[r.number] = undoing ? 0 : -1;
+        drawing.slotGroup[r.number] = undoing ? 0 : -1;
         break;
     case GroupCreated:
-        groupState[r.number] = undoing ? -1 : 0;
+        drawing.groupState[r.number] = undoing ? -1 : 0;
         rebuildSlotGroups();
         break;
     default:
-        groupState[r.number] = undoing ? 0 : -1;
+        drawing.groupState[r.number] = undoing ? 0 : -1;
         rebuildSlotGroups();
         break;
     }
@@ -211,7 +211,7 @@ JournalStep CPlandraxDoc::readStep(const JournalFile& from) const {
 // same kinds and numbers, and for a text change the text the slot holds just before that
 // record is reversed (an earlier record of the step may have changed it already).
 std::string CPlandraxDoc::reversalBytes(const JournalStep& step, uint32_t start) const {
-    std::vector<int32_t> latestChange(size_t(figureCount), -1);
+    std::vector<int32_t> latestChange(size_t(drawing.figureCount), -1);
     std::string out;
     const uint32_t tick = host.tickCount();
     for (size_t i = 0; i < step.records.size(); ++i) {
@@ -219,7 +219,8 @@ std::string CPlandraxDoc::reversalBytes(const JournalStep& step, uint32_t start)
         std::string_view present;
         if (r.kind == TextChanged) {
             int32_t& latest = latestChange[size_t(r.number)];
-            present = latest >= 0 ? step.records[size_t(latest)].text : figureTexts[r.number];
+            present =
+                latest >= 0 ? step.records[size_t(latest)].text : drawing.figureTexts[r.number];
             latest = int32_t(i);
         }
         appendJournalRecordBytes(out, start + uint32_t(out.size()), tick, r.kind, r.number,
@@ -231,9 +232,9 @@ std::string CPlandraxDoc::reversalBytes(const JournalStep& step, uint32_t start)
 // Reverses the newest step of `from` and journals the reversals in `to`, all in one write that
 // comes before any change: the step leaves `from` only once its reversal is safely in `to`.
 void CPlandraxDoc::walkJournal(JournalFile& from, JournalFile& to, bool undoing) {
-    if (selectionCount > 0) {
+    if (working.selectionCount > 0) {
         rikset();
-        selectionCount = 0;
+        working.selectionCount = 0;
         return;
     }
     if (from.position() == 0) {
@@ -258,11 +259,11 @@ void CPlandraxDoc::walkJournal(JournalFile& from, JournalFile& to, bool undoing)
 }
 
 void CPlandraxDoc::undo() {
-    walkJournal(undoJournal, redoJournal, true);
+    walkJournal(drawing.undoJournal, drawing.redoJournal, true);
 }
 
 void CPlandraxDoc::redo() {
-    walkJournal(redoJournal, undoJournal, false);
+    walkJournal(drawing.redoJournal, drawing.undoJournal, false);
 }
 
 } // namespace plandrax

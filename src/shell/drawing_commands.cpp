@@ -47,13 +47,13 @@ std::string missingStartupDrawingMessage(const std::string& path) {
 }
 
 bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {
-    std::string path = doc.path;
+    std::string path = doc.file.path;
     if (path.empty() || chooseName) {
         FileDialogOptions options;
         options.filter = "plc files (*.plc)|*.plc|All files (*.*)|*.*|";
         options.folder = doc.program.savePath;
         options.defaultExtension = "plc";
-        options.initialName = doc.title;
+        options.initialName = doc.file.title;
         const auto chosen = doc.host.chooseSaveFile(options);
         if (!chosen) {
             return false;
@@ -64,7 +64,7 @@ bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {
 }
 
 std::string saveChangesQuestion(const CPlandraxDoc& doc) {
-    return doc.title + " への変更を保存しますか?";
+    return doc.file.title + " への変更を保存しますか?";
 }
 
 bool settleModifiedDrawings(Host& host, const std::vector<CPlandraxDoc*>& docs) {

@@ -17,7 +17,7 @@ void exportDxfCommand(CPlandraxDoc& doc, const std::string& savePath) {
     if (!path) {
         return;
     }
-    if (doc.selectionCount > 0) {
+    if (doc.working.selectionCount > 0) {
         doc.rikset();
     }
     if (!confirmOverwrite(doc.host, *path)) {
@@ -27,7 +27,7 @@ void exportDxfCommand(CPlandraxDoc& doc, const std::string& savePath) {
         doc.host.tell("ファイルを書き込むことが出来ません。既に他のアプリで使用中とか？");
         return;
     }
-    doc.guideText = "DXFファイルを出力しました。";
+    doc.viewState.guideText = "DXFファイルを出力しました。";
     doc.updateAllViews();
 }
 

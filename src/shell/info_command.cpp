@@ -35,8 +35,8 @@ std::string jsonString(std::string_view cp932) {
 
 void printKinds(CPlandraxDoc& doc, std::ostream& out) {
     std::array<int32_t, KindNames.size()> counts{};
-    for (int32_t s = 0; s < doc.figureCount; ++s) {
-        if (doc.slotGroup[s] >= 0) {
+    for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {
+        if (doc.drawing.slotGroup[s] >= 0) {
             const int32_t kind = doc.mpara(s);
             ++counts[kind >= 0 && kind < int32_t(counts.size()) ? kind : 0];
         }
@@ -52,21 +52,22 @@ void printKinds(CPlandraxDoc& doc, std::ostream& out) {
 void printGroups(const CPlandraxDoc& doc, std::ostream& out) {
     std::string list;
     int32_t live = 0;
-    for (int32_t g = 1; g < doc.groupCount; ++g) {
-        if (doc.groupState[g] != 0) {
+    for (int32_t g = 1; g < doc.drawing.groupCount; ++g) {
+        if (doc.drawing.groupState[g] != 0) {
             continue;
         }
-        list += std::string(live++ > 0 ? ", " : "") + "{\"number\": " + std::to_string(g) +
-                ", \"members\": " + std::to_string(memberValues(doc.groupMembers[g]).size()) +
-                ", \"name\": " + jsonString(doc.groupNames[g]) + "}";
+        list +=
+            std::string(live++ > 0 ? ", " : "") + "{\"number\": " + std::to_string(g) +
+            ", \"members\": " + std::to_string(memberValues(doc.drawing.groupMembers[g]).size()) +
+            ", \"name\": " + jsonString(doc.drawing.groupNames[g]) + "}";
     }
     out << "  \"groups\": {\"count\": " << live << ", \"list\": [" << list << "]},\n";
 }
 
 void printFonts(const CPlandraxDoc& doc, std::ostream& out) {
     out << "  \"fonts\": [";
-    for (int32_t i = 1; i <= FontCount && !doc.fontFaces[i].empty(); ++i) {
-        out << (i > 1 ? ", " : "") << jsonString(doc.fontFaces[i]);
+    for (int32_t i = 1; i <= FontCount && !doc.drawing.fontFaces[i].empty(); ++i) {
+        out << (i > 1 ? ", " : "") << jsonString(doc.drawing.fontFaces[i]);
     }
     out << "],\n";
 }
@@ -85,22 +86,26 @@ void printNotImported(const DxfNotImported& notImported, std::ostream& out) {
 
 void printSummary(CPlandraxDoc& doc, const DrawingReadResult& result, std::ostream& out) {
     int32_t live = 0;
-    for (int32_t s = 0; s < doc.figureCount; ++s) {
-        live += doc.slotGroup[s] >= 0 ? 1 : 0;
+    for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {
+        live += doc.drawing.slotGroup[s] >= 0 ? 1 : 0;
     }
-    out << "{\n  \"paperKind\": " << doc.paperKind << ",\n  \"sheetWidth\": " << doc.sheetWidth
-        << ",\n  \"sheetHeight\": " << doc.sheetHeight
-        << ",\n  \"scaleDenominator\": " << doc.scaleDenominator << ",\n  \"figureCount\": " << live
-        << ",\n";
+    out << "{\n  \"paperKind\": " << doc.sheet.paperKind
+        << ",\n  \"sheetWidth\": " << doc.sheet.sheetWidth
+        << ",\n  \"sheetHeight\": " << doc.sheet.sheetHeight
+        << ",\n  \"scaleDenominator\": " << doc.sheet.scaleDenominator
+        << ",\n  \"figureCount\": " << live << ",\n";
     printKinds(doc, out);
     printGroups(doc, out);
     printFonts(doc, out);
-    out << "  \"dimEndDots\": " << doc.dimEndDots << ",\n  \"dimTextGap\": " << doc.dimTextGap
-        << ",\n  \"dimTextHeight\": " << doc.dimTextHeight;
-    if (doc.bgShown == 1) {
-        out << ",\n  \"background\": {\"path\": " << jsonString(doc.bgPath)
-            << ", \"left\": " << doc.bgRect.left << ", \"bottom\": " << doc.bgRect.bottom
-            << ", \"right\": " << doc.bgRect.right << ", \"top\": " << doc.bgRect.top << "}";
+    out << "  \"dimEndDots\": " << doc.attributes.dimEndDots
+        << ",\n  \"dimTextGap\": " << doc.attributes.dimTextGap
+        << ",\n  \"dimTextHeight\": " << doc.attributes.dimTextHeight;
+    if (doc.sheet.bgShown == 1) {
+        out << ",\n  \"background\": {\"path\": " << jsonString(doc.sheet.bgPath)
+            << ", \"left\": " << doc.sheet.bgRect.left
+            << ", \"bottom\": " << doc.sheet.bgRect.bottom
+            << ", \"right\": " << doc.sheet.bgRect.right << ", \"top\": " << doc.sheet.bgRect.top
+            << "}";
     }
     if (result.dxf) {
         out << ",\n  \"dxfDropped\": " << result.dxfDropped;

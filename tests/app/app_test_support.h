@@ -105,8 +105,8 @@ inline std::string savedDrawing(RecordingHost& host, const std::filesystem::path
     line.y2 = 200;
     line.lineWidth = 3;
     line.lineType = 1;
-    doc->selection[0] = line;
-    doc->selectionCount = 1;
+    doc->working.selection[0] = line;
+    doc->working.selectionCount = 1;
     EXPECT_TRUE(saveDocument(*doc, path.string()));
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};

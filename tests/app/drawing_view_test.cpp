@@ -53,7 +53,8 @@ struct DrawingViewTest : AppTest {
 QPoint pixelOf(PlandraxViewWidget& view, Point p) {
     const CPlandraxDoc& doc = view.view().doc;
     const int height = view.paintedImage().height();
-    return {(p.x - doc.originX) * 100 / doc.zoom, height - (p.y - doc.originY) * 100 / doc.zoom};
+    return {(p.x - doc.viewState.originX) * 100 / doc.viewState.zoom,
+            height - (p.y - doc.viewState.originY) * 100 / doc.viewState.zoom};
 }
 
 bool isDarkNear(const QImage& image, QPoint at) {
@@ -70,7 +71,7 @@ bool isDarkNear(const QImage& image, QPoint at) {
 void expectFirstLineShown(PlandraxViewWidget& view) {
     CPlandraxDoc& doc = view.view().doc;
     Figure line;
-    decodeFigure(doc.figureTexts[0], line);
+    decodeFigure(doc.drawing.figureTexts[0], line);
     ASSERT_EQ(line.kind, KindLine);
     const QImage& image = view.paintedImage();
     for (int i = 1; i < 8; ++i) {
@@ -85,11 +86,11 @@ TEST_F(DrawingViewTest, NewDrawingIsFittedWithItsSheetBorderAndGuideText) {
     PlandraxViewWidget& view = fittedView();
     const CPlandraxDoc& doc = view.view().doc;
     EXPECT_EQ(view.view().place(),
-              fitWholeSheet({doc.sheetWidth, doc.sheetHeight},
+              fitWholeSheet({doc.sheet.sheetWidth, doc.sheet.sheetHeight},
                             {view.viewport()->width(), view.viewport()->height()}));
     const QPoint corner = pixelOf(view, {0, 0});
     EXPECT_EQ(view.paintedImage().pixel(corner.x(), corner.y() - 10), qRgb(0, 255, 255));
-    const QString guide = QString::fromStdString(doc.guideText);
+    const QString guide = QString::fromStdString(doc.viewState.guideText);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return app->guideWindow()->guideLabel()->text() == guide; }, 10000));
 }
@@ -108,7 +109,7 @@ TEST_F(DrawingViewTest, OpenedDrawingShowsItsLineAndKeepsItThroughSaveAndReopen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(app->openFile(path.string()));
     PlandraxViewWidget& reopened = fittedView();
-    EXPECT_EQ(reopened.view().doc.figureCount, 1);
+    EXPECT_EQ(reopened.view().doc.drawing.figureCount, 1);
     expectFirstLineShown(reopened);
 }
 
@@ -124,22 +125,22 @@ TEST_F(DrawingViewTest, ZoomCommandsRepaintAndReport) {
     for (int command : {CmdFitWholeSheet, CmdZoomIn, CmdZoomOut, CmdZoom100, CmdZoom200}) {
         EXPECT_TRUE(frame().actions().action(command)->isEnabled()) << command;
     }
-    const int32_t fitted = doc.zoom;
+    const int32_t fitted = doc.viewState.zoom;
     int paints = view.fullPaintCount();
     trigger(CmdZoomIn);
-    EXPECT_EQ(doc.zoom, fitted - 50);
+    EXPECT_EQ(doc.viewState.zoom, fitted - 50);
     EXPECT_EQ(frame().statusBar()->currentMessage().toStdString(), pixelSizeText(fitted - 50));
     EXPECT_TRUE(repainted(view, paints));
     frame().refreshStatus();
     EXPECT_EQ(frame().zoomPane()->text(),
               QStringLiteral("表示倍率:%1 %").arg(25000 / (fitted - 50)));
     trigger(CmdZoom100);
-    EXPECT_EQ(doc.zoom, 250);
+    EXPECT_EQ(doc.viewState.zoom, 250);
     trigger(CmdZoom200);
-    EXPECT_EQ(doc.zoom, 125);
+    EXPECT_EQ(doc.viewState.zoom, 125);
     paints = view.fullPaintCount();
     trigger(CmdFitWholeSheet);
-    EXPECT_EQ(doc.zoom, fitted);
+    EXPECT_EQ(doc.viewState.zoom, fitted);
     EXPECT_TRUE(repainted(view, paints));
 }
 
@@ -159,12 +160,13 @@ TEST_F(DrawingViewTest, WheelZoomsWithCtrlAndPansOtherwise) {
     const Extent client{view.viewport()->width(), view.viewport()->height()};
     EXPECT_EQ(view.view().place(), zoomAtPointer(fitted, client, 100, 50, true));
     EXPECT_EQ(view.view().placeOffset, 0);
-    EXPECT_EQ(frame().statusBar()->currentMessage().toStdString(), pixelSizeText(doc.zoom));
+    EXPECT_EQ(frame().statusBar()->currentMessage().toStdString(),
+              pixelSizeText(doc.viewState.zoom));
     const ViewPlace zoomed = view.view().place();
     turnWheel(view, 120, Qt::NoModifier);
-    EXPECT_EQ(doc.originY, zoomed.originY + zoomed.zoom);
+    EXPECT_EQ(doc.viewState.originY, zoomed.originY + zoomed.zoom);
     turnWheel(view, -120, Qt::ShiftModifier);
-    EXPECT_EQ(doc.originX, zoomed.originX + zoomed.zoom);
+    EXPECT_EQ(doc.viewState.originX, zoomed.originX + zoomed.zoom);
 }
 
 TEST_F(DrawingViewTest, ScrollBarsFollowTheSectionAndMoveIt) {
@@ -174,12 +176,12 @@ TEST_F(DrawingViewTest, ScrollBarsFollowTheSectionAndMoveIt) {
     trigger(CmdZoom200); // the sheet is larger than the window
     view.viewport()->repaint();
     EXPECT_EQ(view.horizontalScrollBar()->pageStep(), view.view().scrollBars.horizontalPage);
-    const int32_t x = doc.originX;
-    const int32_t y = doc.originY;
+    const int32_t x = doc.viewState.originX;
+    const int32_t y = doc.viewState.originY;
     view.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(doc.originX, x + 125 * 50 / 100);
+    EXPECT_EQ(doc.viewState.originX, x + 125 * 50 / 100);
     view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(doc.originY, y - 125 * 50 / 100);
+    EXPECT_EQ(doc.viewState.originY, y - 125 * 50 / 100);
 }
 
 TEST_F(DrawingViewTest, OverlayIsDrawnOverTheKeptPaintWithoutPaintingAgain) {

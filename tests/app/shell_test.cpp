@@ -434,7 +434,7 @@ TEST_F(ShellTest, FileOnTheCommandLineIsOpenedAndSavedBack) {
     CChildFrame* child = app->activeChild();
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->windowTitle(), QStringLiteral("plan.plc"));
-    EXPECT_EQ(child->document().figureCount, 1);
+    EXPECT_EQ(child->document().drawing.figureCount, 1);
     fs::remove(path);
     action(57603)->trigger();
     EXPECT_EQ(readFile(path), bytes);
@@ -447,7 +447,7 @@ TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
     savedDrawing(host, path);
     drop(&frame(), {QString::fromStdString(path.string())});
     ASSERT_NE(app->activeChild(), nullptr);
-    EXPECT_EQ(app->activeChild()->document().path, path.string());
+    EXPECT_EQ(app->activeChild()->document().file.path, path.string());
     EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 2);
     drop(&frame(), {QString::fromStdString((folder / "gone.dxf").string())});
     ASSERT_FALSE(host.messages.empty());
@@ -472,7 +472,7 @@ TEST_F(ShellTest, OpeningADxfNamesWhatWasNotImportedInOneMessage) {
     host.messages.clear();
     drop(&frame(), {QString::fromStdString(path.string())});
     ASSERT_NE(app->activeChild(), nullptr);
-    EXPECT_EQ(app->activeChild()->document().figureCount, 1);
+    EXPECT_EQ(app->activeChild()->document().drawing.figureCount, 1);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "読み込めなかった図形: IMAGE 6 個, POINT 1 個");
 }
@@ -480,7 +480,7 @@ TEST_F(ShellTest, OpeningADxfNamesWhatWasNotImportedInOneMessage) {
 TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
     start();
     CPlandraxDoc& doc = app->activeChild()->document();
-    doc.path = (folder / "plan.DXF").string();
+    doc.file.path = (folder / "plan.DXF").string();
     action(57603)->trigger();
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.front(), DxfNameWarning);

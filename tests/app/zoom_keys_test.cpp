@@ -14,9 +14,9 @@ namespace {
 struct ZoomKeysTest : AppTest {
     int32_t zoomAfter(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         CPlandraxDoc& doc = app->activeChild()->document();
-        doc.zoom = 300;
+        doc.viewState.zoom = 300;
         QTest::keyClick(target, key, modifiers);
-        return doc.zoom;
+        return doc.viewState.zoom;
     }
 };
 

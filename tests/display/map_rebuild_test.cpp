@@ -11,9 +11,9 @@ class MapRebuildTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        doc->sheetWidth = 2970;
-        doc->sheetHeight = 2100;
-        doc->tinyThreshold = 40;
+        doc->sheet.sheetWidth = 2970;
+        doc->sheet.sheetHeight = 2100;
+        doc->viewState.tinyThreshold = 40;
         for (int32_t i = 0; i < 600; ++i) {
             Figure f = i % 3 == 0 ? box(7 * i % 2900, 11 * i % 2000, 5 + i % 90)
                                   : line(13 * i % 2900, 3 * i % 2000, 17 * i % 2900, 5 * i % 2100);
@@ -25,12 +25,12 @@ protected:
     // The map's cells and the tiny flags of the figures.
     std::pair<std::vector<uint16_t>, std::vector<uint8_t>> result() const {
         std::vector<uint16_t> cells;
-        for (int32_t x = 0; x < doc->sheetWidth; ++x) {
-            for (int32_t y = 0; y < doc->sheetHeight; ++y) {
-                cells.push_back(doc->coverMap.at(x, y));
+        for (int32_t x = 0; x < doc->sheet.sheetWidth; ++x) {
+            for (int32_t y = 0; y < doc->sheet.sheetHeight; ++y) {
+                cells.push_back(doc->viewState.coverMap.at(x, y));
             }
         }
-        return {cells, {doc->tinyFlag.begin(), doc->tinyFlag.begin() + 600}};
+        return {cells, {doc->viewState.tinyFlag.begin(), doc->viewState.tinyFlag.begin() + 600}};
     }
 
     std::vector<Figure> figures;
@@ -38,22 +38,23 @@ protected:
 
 TEST_F(MapRebuildTest, TracesQueuedFiguresAsTracingInTurnDoes) {
     for (Figure& f : figures) {
-        doc->figureTexts[size_t(f.slot)] = encodeFigure(f, false);
+        doc->drawing.figureTexts[size_t(f.slot)] = encodeFigure(f, false);
     }
     CoverTracer tracer;
-    startTracing(tracer, doc->coverMap, doc->sheetWidth, doc->sheetHeight);
+    startTracing(tracer, doc->viewState.coverMap, doc->sheet.sheetWidth, doc->sheet.sheetHeight);
     for (const Figure& f : figures) {
         tracer.paintedCells = 100;
-        traceFigureOf(tracer, doc->figureTexts, f);
+        traceFigureOf(tracer, doc->drawing.figureTexts, f);
         const int32_t cells = tracer.paintedCells;
-        doc->tinyFlag[size_t(f.slot)] = cells > 0 && cells < doc->tinyThreshold ? 1 : 0;
+        doc->viewState.tinyFlag[size_t(f.slot)] =
+            cells > 0 && cells < doc->viewState.tinyThreshold ? 1 : 0;
     }
     const auto inTurn = result();
     ASSERT_GT(std::count(inTurn.second.begin(), inTurn.second.end(), 1), 0);
 
     MapRebuild rebuild;
     for (int round = 0; round < 2; ++round) { // a second rebuild starts from a clear map
-        doc->tinyFlag.fill(7);
+        doc->viewState.tinyFlag.fill(7);
         rebuild.start(*doc);
         for (const Figure& f : figures) {
             rebuild.add(traceArgsOf(f));

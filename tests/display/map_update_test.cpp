@@ -21,11 +21,11 @@ public:
 
     void SetUp() override {
         DocumentTest::SetUp();
-        doc->paperKind = 0;
-        doc->sheetWidth = 2970;
-        doc->sheetHeight = 2100;
-        doc->tinyThreshold = 30;
-        doc->viewReady = 1;
+        doc->sheet.paperKind = 0;
+        doc->sheet.sheetWidth = 2970;
+        doc->sheet.sheetHeight = 2100;
+        doc->viewState.tinyThreshold = 30;
+        doc->viewState.viewReady = 1;
         for (int32_t i = 0; i < 240; ++i) {
             place(figure(i));
         }
@@ -74,7 +74,7 @@ public:
     // The map's cells over the sheet, as a hash, and the tiny flags. The cells are read a
     // strip row of four at a time.
     std::pair<uint64_t, std::vector<uint8_t>> result() const {
-        const CoverMap& map = doc->coverMap;
+        const CoverMap& map = doc->viewState.coverMap;
         map.waitBuilt();
         uint64_t hash = 1469598103934665603ull;
         for (int32_t x = 0; x < 2970; x += CoverMap::stripWidth) {
@@ -84,7 +84,7 @@ public:
                 hash = (hash ^ row) * 1099511628211ull;
             }
         }
-        return {hash, {doc->tinyFlag.begin(), doc->tinyFlag.begin() + 300}};
+        return {hash, {doc->viewState.tinyFlag.begin(), doc->viewState.tinyFlag.begin() + 300}};
     }
 
     void paint(CPlandraxView& view) {
@@ -105,8 +105,8 @@ TEST_F(MapUpdateTest, TheKeptMapEqualsARebuildAfterEveryEdit) {
         {"nothing", [](MapUpdateTest&, CPlandraxDoc&) {}},
         {"zoom and scroll",
          [](MapUpdateTest&, CPlandraxDoc& d) {
-             d.zoom = 120;
-             d.originX = 700;
+             d.viewState.zoom = 120;
+             d.viewState.originX = 700;
          }},
         {"move a figure in the middle", [](MapUpdateTest& t, CPlandraxDoc&) { t.move(120, 9); }},
         {"move the first figure", [](MapUpdateTest& t, CPlandraxDoc&) { t.move(0, -5); }},
@@ -130,16 +130,16 @@ TEST_F(MapUpdateTest, TheKeptMapEqualsARebuildAfterEveryEdit) {
         {"select with a changed working copy",
          [](MapUpdateTest&, CPlandraxDoc& d) {
              d.selectById(90);
-             d.selection[0].x1 += 33;
+             d.working.selection[0].x1 += 33;
          }},
-        {"hold the button", [](MapUpdateTest&, CPlandraxDoc& d) { d.buttonDown = 1; }},
-        {"release the button", [](MapUpdateTest&, CPlandraxDoc& d) { d.buttonDown = 0; }},
+        {"hold the button", [](MapUpdateTest&, CPlandraxDoc& d) { d.pointer.buttonDown = 1; }},
+        {"release the button", [](MapUpdateTest&, CPlandraxDoc& d) { d.pointer.buttonDown = 0; }},
         {"the stored text of the selected figure changes",
          [](MapUpdateTest&, CPlandraxDoc& d) {
              Figure f;
-             decodeFigure(d.figureTexts[90], f);
+             decodeFigure(d.drawing.figureTexts[90], f);
              f.y2 += 70;
-             d.figureTexts[90] = encodeFigure(f, false);
+             d.drawing.figureTexts[90] = encodeFigure(f, false);
          }},
         {"commit and clear the selection",
          [](MapUpdateTest&, CPlandraxDoc& d) {
@@ -148,23 +148,23 @@ TEST_F(MapUpdateTest, TheKeptMapEqualsARebuildAfterEveryEdit) {
          }},
         {"reference lines hidden",
          [](MapUpdateTest& t, CPlandraxDoc& d) {
-             d.refMode = 1;
+             d.viewState.refMode = 1;
              t.place(line(100, 1000, 2500, 1000));
-             d.refMode = -1;
+             d.viewState.refMode = -1;
          }},
-        {"reference lines shown", [](MapUpdateTest&, CPlandraxDoc& d) { d.refMode = 0; }},
-        {"tiny threshold", [](MapUpdateTest&, CPlandraxDoc& d) { d.tinyThreshold = 60; }},
+        {"reference lines shown", [](MapUpdateTest&, CPlandraxDoc& d) { d.viewState.refMode = 0; }},
+        {"tiny threshold", [](MapUpdateTest&, CPlandraxDoc& d) { d.viewState.tinyThreshold = 60; }},
         {"tiny flags written by someone else",
-         [](MapUpdateTest&, CPlandraxDoc& d) { d.tinyFlag.fill(7); }},
+         [](MapUpdateTest&, CPlandraxDoc& d) { d.viewState.tinyFlag.fill(7); }},
         {"smaller sheet",
          [](MapUpdateTest&, CPlandraxDoc& d) {
-             d.sheetWidth = 2100;
-             d.sheetHeight = 1480;
+             d.sheet.sheetWidth = 2100;
+             d.sheet.sheetHeight = 1480;
          }},
         {"larger sheet again",
          [](MapUpdateTest&, CPlandraxDoc& d) {
-             d.sheetWidth = 2970;
-             d.sheetHeight = 2100;
+             d.sheet.sheetWidth = 2970;
+             d.sheet.sheetHeight = 2100;
          }},
         {"move a figure after the sheet change",
          [](MapUpdateTest& t, CPlandraxDoc&) { t.move(33, 21); }},

@@ -18,11 +18,11 @@ class ViewPaintTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        doc->paperKind = 0;
-        doc->sheetWidth = 2970;
-        doc->sheetHeight = 2100;
-        doc->gridPitch = 0;
-        doc->zoom = 303;
+        doc->sheet.paperKind = 0;
+        doc->sheet.sheetWidth = 2970;
+        doc->sheet.sheetHeight = 2100;
+        doc->viewState.gridPitch = 0;
+        doc->viewState.zoom = 303;
         view = std::make_unique<CPlandraxView>(*doc, host, 1);
     }
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ViewPaintTest, NothingBeforeTheFirstFit) {
     place(line(100, 100, 500, 100));
-    doc->viewReady = 0;
+    doc->viewState.viewReady = 0;
     EXPECT_TRUE(paint().calls.empty());
     EXPECT_TRUE(host.timers.empty());
 }
@@ -78,9 +78,9 @@ TEST_F(ViewPaintTest, PaintsFiguresFrameAndLeavesItsCounts) {
     EXPECT_EQ(program.selectedCount, 0);
     EXPECT_EQ(program.Settings[SetPendingMagnification], 82);
     EXPECT_EQ((host.timers.at({1, TimerHousekeeping})), 500);
-    EXPECT_EQ(doc->coverMap.at(300, 100), 0);
-    EXPECT_EQ(doc->coverMap.at(300, 200), 1);
-    EXPECT_EQ(doc->coverMap.at(500, 200), CoverKeyPoint);
+    EXPECT_EQ(doc->viewState.coverMap.at(300, 100), 0);
+    EXPECT_EQ(doc->viewState.coverMap.at(300, 200), 1);
+    EXPECT_EQ(doc->viewState.coverMap.at(500, 200), CoverKeyPoint);
     EXPECT_EQ(view->handleHalf, 9);
 }
 
@@ -90,17 +90,17 @@ TEST_F(ViewPaintTest, ReferenceLinesHiddenOrUnprinted) {
     const int32_t slot = place(ref);
     // Placing stores refLine from the edit mode; store the reference line directly.
     Figure stored = ref;
-    doc->figureTexts[size_t(slot)] = encodeFigure(stored, false);
+    doc->drawing.figureTexts[size_t(slot)] = encodeFigure(stored, false);
 
     EXPECT_EQ(figureLines(paint()), 1u);
-    EXPECT_EQ(doc->coverMap.at(300, 100), slot);
+    EXPECT_EQ(doc->viewState.coverMap.at(300, 100), slot);
 
-    doc->refMode = -1;
+    doc->viewState.refMode = -1;
     EXPECT_EQ(figureLines(paint()), 0u);
-    EXPECT_EQ(doc->coverMap.at(300, 100), CoverEmpty);
+    EXPECT_EQ(doc->viewState.coverMap.at(300, 100), CoverEmpty);
     EXPECT_EQ(program.paintedCount, 1);
 
-    doc->refMode = 0;
+    doc->viewState.refMode = 0;
     EXPECT_EQ(figureLines(paint(true)), 0u);
     view->printRefLines = true;
     const RecordingSurface printed = paint(true);
@@ -109,7 +109,7 @@ TEST_F(ViewPaintTest, ReferenceLinesHiddenOrUnprinted) {
 }
 
 TEST_F(ViewPaintTest, PrinterGetsNoFrameGridOrMarks) {
-    doc->gridPitch = 20;
+    doc->viewState.gridPitch = 20;
     place(line(100, 100, 500, 100));
     doc->selectById(0);
     const RecordingSurface s = paint(true);
@@ -122,28 +122,28 @@ TEST_F(ViewPaintTest, PrinterGetsNoFrameGridOrMarks) {
 TEST_F(ViewPaintTest, SelectedFiguresVanishWhileTheButtonIsHeld) {
     place(line(100, 100, 500, 100));
     doc->selectById(0);
-    doc->buttonDown = 1;
+    doc->pointer.buttonDown = 1;
     const RecordingSurface s = paint();
     EXPECT_EQ(figureLines(s), 0u);
-    EXPECT_EQ(doc->coverMap.at(300, 100), 0);
+    EXPECT_EQ(doc->viewState.coverMap.at(300, 100), 0);
 }
 
 TEST_F(ViewPaintTest, FiguresBeyondTheLargestSheetAreTracedButNotDrawn) {
-    doc->paperKind = 4;
-    doc->sheetWidth = 5940;
-    doc->sheetHeight = 4200;
+    doc->sheet.paperKind = 4;
+    doc->sheet.sheetWidth = 5940;
+    doc->sheet.sheetHeight = 4200;
     place(line(5941, 100, 5000, 100));
     place(line(-10, 300, 400, 300));
     const RecordingSurface s = paint();
     ASSERT_EQ(figureLines(s), 1u);
     EXPECT_EQ(s.calls.front().points.front(), (Point{-10, 300}));
-    EXPECT_EQ(doc->coverMap.at(5500, 100), 0);
+    EXPECT_EQ(doc->viewState.coverMap.at(5500, 100), 0);
 }
 
 TEST_F(ViewPaintTest, SingleLineHandlesAndPivot) {
     place(line(100, 100, 510, 300));
     doc->selectById(0);
-    doc->selection[0].pinkMask = 2;
+    doc->working.selection[0].pinkMask = 2;
     const RecordingSurface s = paint();
     const auto tealSquares = squares(s, teal);
     const auto pink = squares(s, magenta);
@@ -155,7 +155,7 @@ TEST_F(ViewPaintTest, SingleLineHandlesAndPivot) {
     const auto pivot = squares(s, orange);
     ASSERT_EQ(pivot.size(), 1u);
     EXPECT_EQ(centreOf(pivot[0]), (Point{300, 200}));
-    EXPECT_EQ((Point{doc->pivotX, doc->pivotY}), (Point{300, 200}));
+    EXPECT_EQ((Point{doc->pointer.pivotX, doc->pointer.pivotY}), (Point{300, 200}));
     EXPECT_EQ(view->handlePoints[0], (Point{100, 100}));
     EXPECT_EQ(view->handlePoints[1], (Point{510, 300}));
     EXPECT_EQ(view->handlePoints[2], NoHandle);
@@ -168,9 +168,9 @@ TEST_F(ViewPaintTest, SingleLineHandlesAndPivot) {
 TEST_F(ViewPaintTest, FixedPivotWins) {
     place(line(100, 100, 500, 300));
     doc->selectById(0);
-    doc->pivotFixed = 1;
-    doc->pivotX = 1000;
-    doc->pivotY = 1100;
+    doc->pointer.pivotFixed = 1;
+    doc->pointer.pivotX = 1000;
+    doc->pointer.pivotY = 1100;
     const RecordingSurface s = paint();
     EXPECT_EQ(centreOf(squares(s, orange).at(0)), (Point{1000, 1100}));
     EXPECT_EQ(view->handlePoints[4], (Point{1000, 1100}));
@@ -197,7 +197,7 @@ TEST_F(ViewPaintTest, GroupBoxCornersAndOnePivot) {
     place(line(200, 250, 410, 330));
     group({0, 1});
     doc->selectById(doc->selectionId(0));
-    ASSERT_EQ(doc->selectionCount, 2);
+    ASSERT_EQ(doc->working.selectionCount, 2);
     const RecordingSurface s = paint();
     std::vector<Point> corners;
     for (const DrawCall& c : squares(s, magenta)) {
@@ -211,9 +211,9 @@ TEST_F(ViewPaintTest, GroupBoxCornersAndOnePivot) {
 }
 
 TEST_F(ViewPaintTest, GridThinLinesLeftOutWhenDense) {
-    doc->gridPitch = 20;
+    doc->viewState.gridPitch = 20;
     auto gridLines = [&](int32_t zoom, int32_t width) {
-        doc->zoom = zoom;
+        doc->viewState.zoom = zoom;
         const RecordingSurface s = paint();
         return std::count_if(s.calls.begin(), s.calls.end(), [width](const DrawCall& c) {
             return c.op == DrawOp::Line && c.pen.colour == cyan && c.pen.width == width;
@@ -230,9 +230,9 @@ TEST_F(ViewPaintTest, TinyFlags) {
     place(line(100, 200, 300, 200));
     place(line(6000, 100, 6100, 100)); // off the sheet: no cells
     paint();
-    EXPECT_EQ(doc->tinyFlag[0], 1);
-    EXPECT_EQ(doc->tinyFlag[1], 0);
-    EXPECT_EQ(doc->tinyFlag[2], 0);
+    EXPECT_EQ(doc->viewState.tinyFlag[0], 1);
+    EXPECT_EQ(doc->viewState.tinyFlag[1], 0);
+    EXPECT_EQ(doc->viewState.tinyFlag[2], 0);
 }
 
 } // namespace

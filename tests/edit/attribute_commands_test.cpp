@@ -30,9 +30,9 @@ protected:
     }
 
     void selectFigures(std::initializer_list<Figure> figures) {
-        doc->selectionCount = 0;
+        doc->working.selectionCount = 0;
         for (const Figure& f : figures) {
-            doc->selection[size_t(doc->selectionCount++)] = f;
+            doc->working.selection[size_t(doc->working.selectionCount++)] = f;
         }
     }
 
@@ -51,21 +51,21 @@ protected:
         runValueInputCommand(*doc, *findValueInputCommand(id));
     }
 
-    Figure& selected(int i) { return doc->selection[size_t(i)]; }
+    Figure& selected(int i) { return doc->working.selection[size_t(i)]; }
 };
 
 TEST_F(AttributeCommandTest, WidthAndTypeAreCoupledWithNothingSelected) {
     run(32794); // 0.5mm
-    EXPECT_EQ(doc->currentLineWidth, 5);
-    EXPECT_EQ(doc->currentLineType, 1);
+    EXPECT_EQ(doc->attributes.currentLineWidth, 5);
+    EXPECT_EQ(doc->attributes.currentLineType, 1);
     run(32810); // dashed
-    EXPECT_EQ(doc->currentLineType, 2);
-    EXPECT_EQ(doc->currentLineWidth, 1);
+    EXPECT_EQ(doc->attributes.currentLineType, 2);
+    EXPECT_EQ(doc->attributes.currentLineWidth, 1);
     run(32792); // 0.1mm leaves the type
-    EXPECT_EQ(doc->currentLineType, 2);
+    EXPECT_EQ(doc->attributes.currentLineType, 2);
     run(32809); // solid leaves the width
-    EXPECT_EQ(doc->currentLineWidth, 1);
-    EXPECT_EQ(doc->currentLineType, 1);
+    EXPECT_EQ(doc->attributes.currentLineWidth, 1);
+    EXPECT_EQ(doc->attributes.currentLineType, 1);
 }
 
 TEST_F(AttributeCommandTest, TextHeightChangesOnlyTextsAndItsTickStaysOff) {
@@ -168,8 +168,8 @@ TEST_F(AttributeCommandTest, TypedWidthIsSolidOnTheSelectedLines) {
     EXPECT_EQ(selected(1).lineWidth, 1);
     doc->clearSelection();
     runValue(32796, "0.3");
-    EXPECT_EQ(doc->currentLineWidth, 3);
-    EXPECT_EQ(doc->currentLineType, 1);
+    EXPECT_EQ(doc->attributes.currentLineWidth, 3);
+    EXPECT_EQ(doc->attributes.currentLineType, 1);
 }
 
 TEST_F(AttributeCommandTest, TheDialogShowsTheCommandsTextAndPrompt) {
@@ -182,7 +182,7 @@ TEST_F(AttributeCommandTest, TheDialogShowsTheCommandsTextAndPrompt) {
         realSizeEnabled = dialog.realSizeEnabled;
         return DialogCancel;
     });
-    const double before = doc->currentTextAngle;
+    const double before = doc->attributes.currentTextAngle;
     runValueInputCommand(*doc, *findValueInputCommand(32922));
     EXPECT_EQ(host.dialogsShown, std::vector<std::string>{"Ninput"});
     EXPECT_EQ(shownValue, "45");
@@ -190,7 +190,7 @@ TEST_F(AttributeCommandTest, TheDialogShowsTheCommandsTextAndPrompt) {
         shownPrompt,
         "任意の文字の角度(時計回りと反対)を入力してください。-360～360\n計算式でも可　例:360/5");
     EXPECT_FALSE(realSizeEnabled);
-    EXPECT_EQ(doc->currentTextAngle, before);
+    EXPECT_EQ(doc->attributes.currentTextAngle, before);
 }
 
 TEST_F(AttributeCommandTest, TypedAngleSetsAnyAngleDisplay) {
@@ -212,33 +212,33 @@ TEST_F(AttributeCommandTest, TextWithoutNumberIsToldAndAskedAgainWithIt) {
     runValueInputCommand(*doc, *findValueInputCommand(32807));
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{NotANumberMessage});
     EXPECT_EQ(second, "abc");
-    EXPECT_EQ(doc->currentTextHeight, 50);
+    EXPECT_EQ(doc->attributes.currentTextHeight, 50);
 }
 
 TEST_F(AttributeCommandTest, CancelChangesNothing) {
-    const int32_t width = doc->currentLineWidth;
+    const int32_t width = doc->attributes.currentLineWidth;
     runValueInputCommand(*doc, *findValueInputCommand(32796)); // no answer queued: cancel
-    EXPECT_EQ(doc->currentLineWidth, width);
+    EXPECT_EQ(doc->attributes.currentLineWidth, width);
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(AttributeCommandTest, SummaryOfMixedAnglesAndOfTwoLines) {
     selectFigures({text(32, Pi / 2), text(32, 0)});
     summariseSelection(*doc);
-    EXPECT_EQ(doc->summary.angle, SummaryMixedAngle);
+    EXPECT_EQ(doc->working.summary.angle, SummaryMixedAngle);
     EXPECT_EQ(program.Settings[SetPendingTextAngle], -1);
-    EXPECT_EQ(doc->summary.textHeight, 32);
-    EXPECT_EQ(doc->summary.lineWidth, -1);
+    EXPECT_EQ(doc->working.summary.textHeight, 32);
+    EXPECT_EQ(doc->working.summary.lineWidth, -1);
 
     selectFigures({line(0, 0, 10, 0), line(0, 10, 10, 10)});
     summariseSelection(*doc);
-    EXPECT_EQ(doc->summary.lineWidth, 3);
+    EXPECT_EQ(doc->working.summary.lineWidth, 3);
     EXPECT_EQ(program.Settings[SetPendingLineWidth], 3);
-    EXPECT_EQ(doc->summary.textHeight, -1);
-    EXPECT_EQ(doc->summary.alignment, -1);
-    EXPECT_EQ(doc->summary.angle, SummaryNoAngle);
-    EXPECT_EQ(doc->summary.font, 0);
-    EXPECT_EQ(doc->summary.spacing, SummaryNoSpacing);
+    EXPECT_EQ(doc->working.summary.textHeight, -1);
+    EXPECT_EQ(doc->working.summary.alignment, -1);
+    EXPECT_EQ(doc->working.summary.angle, SummaryNoAngle);
+    EXPECT_EQ(doc->working.summary.font, 0);
+    EXPECT_EQ(doc->working.summary.spacing, SummaryNoSpacing);
     EXPECT_EQ(program.Settings[SetPendingAlignment], 0);
 }
 
@@ -253,22 +253,22 @@ TEST_F(AttributeCommandTest, SummarySentinelsForMixedTexts) {
     dim.kind = KindDimension;
     selectFigures({a, dim, b});
     summariseSelection(*doc);
-    EXPECT_EQ(doc->summary.alignment, SummaryMixedAlignment);
-    EXPECT_EQ(doc->summary.font, SummaryMixedFont);
-    EXPECT_EQ(doc->summary.spacing, -1);
-    EXPECT_EQ(doc->summary.textHeight, -1);
-    EXPECT_EQ(doc->summary.widthRatio, -1);
-    EXPECT_EQ(doc->summary.lineWidth, -1);
-    EXPECT_EQ(doc->summary.lineType, -1);
+    EXPECT_EQ(doc->working.summary.alignment, SummaryMixedAlignment);
+    EXPECT_EQ(doc->working.summary.font, SummaryMixedFont);
+    EXPECT_EQ(doc->working.summary.spacing, -1);
+    EXPECT_EQ(doc->working.summary.textHeight, -1);
+    EXPECT_EQ(doc->working.summary.widthRatio, -1);
+    EXPECT_EQ(doc->working.summary.lineWidth, -1);
+    EXPECT_EQ(doc->working.summary.lineType, -1);
     EXPECT_EQ(program.Settings[SetPendingAlignment], 100);
 
     selectFigures({b});
     summariseSelection(*doc);
-    EXPECT_EQ(doc->summary.angle, 180);
+    EXPECT_EQ(doc->working.summary.angle, 180);
     EXPECT_EQ(program.Settings[SetPendingTextAngle], 3);
     EXPECT_EQ(program.Settings[SetPendingAlignment], 3);
-    EXPECT_EQ(doc->summary.font, 2);
-    EXPECT_EQ(doc->summary.spacing, 10);
+    EXPECT_EQ(doc->working.summary.font, 2);
+    EXPECT_EQ(doc->working.summary.spacing, 10);
     EXPECT_EQ(program.Settings[SetPendingWidthRatio], 12);
 }
 
@@ -287,7 +287,7 @@ TEST_F(AttributeCommandTest, UpdateHandlersTickAndEnable) {
     EXPECT_TRUE(updateCommand(*doc, 32898, 20)->enabled);
     EXPECT_TRUE(updateCommand(*doc, 32838, 20)->checked.value());
     EXPECT_FALSE(updateCommand(*doc, 32839, 20)->checked.value());
-    doc->plusMinusMode = 3;
+    doc->pointer.plusMinusMode = 3;
     EXPECT_TRUE(updateCommand(*doc, 32996, 20)->checked.value());
     EXPECT_FALSE(updateCommand(*doc, 32994, 20)->checked.value());
     EXPECT_FALSE(updateCommand(*doc, 57600, 20));

@@ -27,19 +27,19 @@ protected:
 TEST_F(DocumentIoTest, SaveCommitsTheSelectionAndClearsTheMark) {
     const int32_t a = place(line(0, 0, 100, 0));
     doc->selectById(a);
-    doc->selection[0].x2 = 500;
+    doc->working.selection[0].x2 = 500;
     const std::string path = folder / "a.plc";
     ASSERT_TRUE(saveDocument(*doc, path));
-    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_EQ(doc->working.selectionCount, 0);
     EXPECT_FALSE(doc->isModified());
-    EXPECT_EQ(doc->title, "a.plc");
+    EXPECT_EQ(doc->file.title, "a.plc");
     CPlandraxDoc opened(host, program);
     const auto result = openDocument(opened, path);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(opened.figureTexts[0], doc->figureTexts[a]);
+    EXPECT_EQ(opened.drawing.figureTexts[0], doc->drawing.figureTexts[a]);
     EXPECT_EQ(opened.mpara(0), KindLine);
-    EXPECT_EQ(opened.current.x2, 500);
-    EXPECT_EQ(opened.path, path);
+    EXPECT_EQ(opened.working.current.x2, 500);
+    EXPECT_EQ(opened.file.path, path);
     EXPECT_FALSE(opened.isModified());
 }
 
@@ -54,9 +54,9 @@ TEST_F(DocumentIoTest, ADamagedFileOpensWithoutItsPath) {
     const auto result = openDocument(opened, path);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->damaged);
-    EXPECT_EQ(opened.figureCount, 1);
-    EXPECT_TRUE(opened.path.empty());
-    EXPECT_EQ(opened.title, "damaged.plc");
+    EXPECT_EQ(opened.drawing.figureCount, 1);
+    EXPECT_TRUE(opened.file.path.empty());
+    EXPECT_EQ(opened.file.title, "damaged.plc");
 }
 
 TEST_F(DocumentIoTest, DxfExportLeavesTheMarkSet) {
@@ -66,8 +66,8 @@ TEST_F(DocumentIoTest, DxfExportLeavesTheMarkSet) {
     ASSERT_TRUE(writeDocumentFile(*doc, path, ".DXF"));
     EXPECT_TRUE(doc->isModified());
     std::string error;
-    EXPECT_TRUE(
-        readWholeFile(path, error)->starts_with(std::string(DxfCodePageHeader) + doc->dxfHeader));
+    EXPECT_TRUE(readWholeFile(path, error)
+                    ->starts_with(std::string(DxfCodePageHeader) + doc->drawing.dxfHeader));
 }
 
 TEST_F(DocumentIoTest, SavingUnderAppDataDoesNothing) {

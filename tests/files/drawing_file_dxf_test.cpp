@@ -25,7 +25,7 @@ protected:
 
     Figure slot(int32_t s) {
         Figure f;
-        decodeFigure(doc->figureTexts[static_cast<size_t>(s)], f);
+        decodeFigure(doc->drawing.figureTexts[static_cast<size_t>(s)], f);
         return f;
     }
 };
@@ -34,8 +34,8 @@ TEST_F(DrawingFileDxfTest, LimitsThatFitKeepTheEntitiesInPlace) {
     const std::string line = "  0\nLINE\n  8\n0\n 10\n10.0\n 20\n20.0\n 11\n30.0\n 21\n40.0\n";
     const auto r = read(dxfFile(Limits250, line));
     EXPECT_TRUE(r.dxf);
-    EXPECT_EQ(doc->scaleDenominator, 1);
-    ASSERT_EQ(doc->figureCount, 1);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 1);
+    ASSERT_EQ(doc->drawing.figureCount, 1);
     EXPECT_EQ((std::array{slot(0).x1, slot(0).y1, slot(0).x2, slot(0).y2}),
               (std::array{100, 200, 300, 400}));
 }
@@ -48,7 +48,7 @@ TEST_F(DrawingFileDxfTest, BytesAfterTheEofOfAForeignFileAreIgnored) {
                              " 21\n1\n  0\nENDSEC\n  0\nEOF\n\n\x1a";
     const auto r = read(file);
     EXPECT_FALSE(r.damaged);
-    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_EQ(doc->drawing.figureCount, 1);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -56,20 +56,20 @@ TEST_F(DrawingFileDxfTest, BytesAfterTheEofOfAForeignFileAreIgnored) {
 TEST_F(DrawingFileDxfTest, ForeignEntitiesDoNotInheritTheLineTypeOfTheFigureBefore) {
     read(dxfFile(Limits250, "  0\nLINE\n  6\nHIDDEN\n 10\n1\n 20\n1\n 11\n9\n 21\n1\n"
                             "  0\nLINE\n 10\n1\n 20\n5\n 11\n9\n 21\n5\n"));
-    ASSERT_EQ(doc->figureCount, 2);
+    ASSERT_EQ(doc->drawing.figureCount, 2);
     doc->mpara(0);
-    EXPECT_EQ(doc->current.lineType, 2);
+    EXPECT_EQ(doc->working.current.lineType, 2);
     doc->mpara(1); // decodes into the same working record
-    EXPECT_EQ(doc->current.lineType, 1);
+    EXPECT_EQ(doc->working.current.lineType, 1);
 }
 
 TEST_F(DrawingFileDxfTest, LargerLimitsScaleAndTellTheDroppedFigures) {
     const auto r =
         read(dxfFile(Limits420, "  0\nLINE\n 10\n0\n 20\n0\n 11\n400\n 21\n0\n"
                                 "  0\nLINE\n 10\n500\n 20\n100\n 11\n500.1\n 21\n100\n"));
-    EXPECT_EQ(doc->scaleDenominator, 2);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 2);
     EXPECT_EQ(r.dxfDropped, 1);
-    ASSERT_EQ(doc->figureCount, 1);
+    ASSERT_EQ(doc->drawing.figureCount, 1);
     EXPECT_EQ(slot(0).x2, 2000);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"小さ過ぎて消えたアイテム 1 個"});
 }
@@ -79,7 +79,7 @@ TEST_F(DrawingFileDxfTest, OnlyTheEntitySectionIsRead) {
                                 "  0\nLINE\n 10\n1\n  0\nENDSEC\n";
     for (std::string_view header : {Limits250, std::string_view("  9\n$ACADVER\n  1\nAC1015\n")}) {
         const auto r = read(dxfFile(header, "  0\nCIRCLE\n 10\n5\n 20\n5\n 40\n2\n", objects));
-        EXPECT_EQ(doc->figureCount, 1) << header;
+        EXPECT_EQ(doc->drawing.figureCount, 1) << header;
         EXPECT_FALSE(r.damaged) << header;
         EXPECT_TRUE(host.messages.empty()) << header;
     }
@@ -100,7 +100,7 @@ TEST_F(DrawingFileDxfTest, AMissingEndsecEndsTheEntitiesAtTheNextSection) {
     for (const std::string& bytes : {file, crlf}) {
         doc = std::make_unique<CPlandraxDoc>(host, program);
         const auto r = read(bytes);
-        EXPECT_EQ(doc->figureCount, 1);
+        EXPECT_EQ(doc->drawing.figureCount, 1);
         EXPECT_FALSE(r.damaged);
         EXPECT_TRUE(host.messages.empty());
     }
@@ -124,7 +124,7 @@ TEST_F(DrawingFileDxfTest, EveryCutOfADxfFileIsDamaged) {
             ASSERT_TRUE(r.damaged) << header << cut;
             ASSERT_FALSE(host.messages.empty()) << header << cut;
             ASSERT_TRUE(host.messages.back().text.starts_with("/d/plan.dxf は壊れています。"));
-            ASSERT_LE(doc->figureCount, 2);
+            ASSERT_LE(doc->drawing.figureCount, 2);
         }
         doc = std::make_unique<CPlandraxDoc>(host, program);
         EXPECT_FALSE(read(file).damaged) << header;
@@ -138,7 +138,7 @@ TEST_F(DrawingFileDxfTest, NativeLimitsInAHeaderStillReadTheTrailer) {
     read(dxfFile("  9\n$LTSCALE\n 40\n1.0\n  9\n$LIMMAX\n 10\n270.0\n 20\n210.0\n",
                  "  0\nLINE\n 10\n1\n") +
          trailer);
-    EXPECT_EQ(doc->scaleDenominator, 7);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 7);
 }
 
 TEST_F(DrawingFileDxfTest, TextsOfOtherCodePagesBecomeCp932) {
@@ -153,7 +153,7 @@ TEST_F(DrawingFileDxfTest, TextsOfOtherCodePagesBecomeCp932) {
     };
     for (const auto& c : cases) {
         read(dxfFile(c.header, "  0\nTEXT\n 10\n1\n 20\n1\n 40\n3\n  1\n" + c.text + "\n"));
-        ASSERT_EQ(doc->figureCount, 1);
+        ASSERT_EQ(doc->drawing.figureCount, 1);
         EXPECT_EQ(cp932ToUtf8(slot(0).text), "平面図") << c.header;
     }
 }
@@ -162,7 +162,7 @@ TEST_F(DrawingFileDxfTest, NativeTextsAreKeptByteForByte) {
     const std::string file = "0\nSECTION\n  2\nENTITIES\n 0\nTEXT\n1\n\\U+5E73\xe5\n  0\nENDSEC\n"
                              "  0\nEOF\n";
     read(file);
-    EXPECT_EQ(doc->figureTexts[0], " 0\nTEXT\n1\n\\U+5E73\xe5\n");
+    EXPECT_EQ(doc->drawing.figureTexts[0], " 0\nTEXT\n1\n\\U+5E73\xe5\n");
 }
 
 TEST_F(DrawingFileDxfTest, LongPolylinesKeepFourPointsAndTheClosedOctagonIsAHatchedBox) {
@@ -175,8 +175,8 @@ TEST_F(DrawingFileDxfTest, LongPolylinesKeepFourPointsAndTheClosedOctagonIsAHatc
         octagon += " 10\n" + std::to_string(10 * i) + "\n 20\n" + std::to_string(5 * i) + "\n";
     }
     read(dxfFile(Limits250, longLine + octagon));
-    ASSERT_EQ(doc->figureCount, 2);
-    EXPECT_LT(doc->figureTexts[0].size(), FigureTextLimit);
+    ASSERT_EQ(doc->drawing.figureCount, 2);
+    EXPECT_LT(doc->drawing.figureTexts[0].size(), FigureTextLimit);
     const Figure a = slot(0);
     EXPECT_EQ((std::array{a.x1, a.x2, a.x3, a.x4, a.y4}), (std::array{0, 10, 20, 1990, 30}));
     const Figure b = slot(1);
@@ -189,7 +189,7 @@ TEST_F(DrawingFileDxfTest, LongPolylinesKeepFourPointsAndTheClosedOctagonIsAHatc
 TEST_F(DrawingFileDxfTest, BinaryDxfIsRefused) {
     const auto r = read(std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION", 31));
     EXPECT_TRUE(r.refused);
-    EXPECT_EQ(doc->figureCount, 0);
+    EXPECT_EQ(doc->drawing.figureCount, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
               "/d/plan.dxf はバイナリ形式のDXFファイルなので読み込めません。\n"
@@ -205,9 +205,9 @@ TEST_F(DrawingFileDxfTest, OurOwnExportReadsBack) {
     const auto r = readDrawing(*other, file, "/d/out.dxf");
     EXPECT_FALSE(r.dxf);
     EXPECT_FALSE(r.damaged);
-    ASSERT_EQ(other->figureCount, 5);
+    ASSERT_EQ(other->drawing.figureCount, 5);
     Figure f;
-    decodeFigure(other->figureTexts[0], f);
+    decodeFigure(other->drawing.figureTexts[0], f);
     EXPECT_EQ((std::array{f.kind, f.x1, f.y1, f.x2, f.y2}), (std::array{1, 100, 200, 300, 200}));
 }
 

@@ -44,7 +44,7 @@ protected:
     }
 
     std::vector<int32_t> members(const CPlandraxDoc& d, int32_t g) {
-        return memberValues(d.groupMembers[g]);
+        return memberValues(d.drawing.groupMembers[g]);
     }
 
     DrawingReadResult lastResult;
@@ -53,14 +53,14 @@ protected:
 TEST_F(DrawingFileTest, NativeLayoutExactly) {
     const int32_t a = place(line(0, 0, 100, 0));
     group({a});
-    doc->groupNames[1] = "part";
-    doc->bgShown = 1;
-    doc->bgPath = "/img/plan.png";
-    doc->bgRect = {10, 40, 30, 20};
-    doc->bgRotation = 1;
-    doc->bgPale = 1;
-    doc->dimEndDots = 2;
-    const std::string expected = "0\nSECTION\n  2\nENTITIES\n" + doc->figureTexts[a] +
+    doc->drawing.groupNames[1] = "part";
+    doc->sheet.bgShown = 1;
+    doc->sheet.bgPath = "/img/plan.png";
+    doc->sheet.bgRect = {10, 40, 30, 20};
+    doc->sheet.bgRotation = 1;
+    doc->sheet.bgPale = 1;
+    doc->attributes.dimEndDots = 2;
+    const std::string expected = "0\nSECTION\n  2\nENTITIES\n" + doc->drawing.figureTexts[a] +
                                  "  0\nENDSEC\n  0\nEOF\n" + int32Bytes({2}) + "\x01\x01" +
                                  "part\n" + int32Bytes({-1, 2970, 2100, 0, 1}) + "F01 " +
                                  DefaultFontFace + "\nDY 2\nDS 0\nDH 20\n" +
@@ -79,26 +79,26 @@ TEST_F(DrawingFileTest, RoundTripPacksTheTableAndKeepsTextsByteForByte) {
     group({0, 3, 7});
     remove(4);
     remove(1);
-    doc->fontFaces[2] = "IPAGothic";
-    doc->dimTextGap = 15;
-    doc->scaleDenominator = 50;
+    doc->drawing.fontFaces[2] = "IPAGothic";
+    doc->attributes.dimTextGap = 15;
+    doc->sheet.scaleDenominator = 50;
     auto back = reread(writeDrawing(*doc, "a.plc"));
-    ASSERT_EQ(back->figureCount, 7);
+    ASSERT_EQ(back->drawing.figureCount, 7);
     const int32_t kept[] = {0, 2, 3, 5, 6, 7, 8};
     for (int32_t p = 0; p < 7; ++p) {
-        EXPECT_EQ(back->figureTexts[p], doc->figureTexts[kept[p]]) << p;
+        EXPECT_EQ(back->drawing.figureTexts[p], doc->drawing.figureTexts[kept[p]]) << p;
     }
     // Group 2 (0, 3, 7 after 4 was deleted) lived; group 1 (3, 5) too.
-    EXPECT_EQ(doc->groupState[inner], 0);
-    ASSERT_EQ(back->groupCount, 3);
+    EXPECT_EQ(doc->drawing.groupState[inner], 0);
+    ASSERT_EQ(back->drawing.groupCount, 3);
     EXPECT_EQ(members(*back, 1), (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(members(*back, 2), (std::vector<int32_t>{0, GroupIdBase + 1, 5}));
-    EXPECT_EQ(back->slotGroup[3], 2);
-    EXPECT_EQ(back->slotGroup[1], 0);
-    EXPECT_EQ(back->fontFaces[2], "IPAGothic");
-    EXPECT_EQ(back->dimTextGap, 15);
-    EXPECT_EQ(back->scaleDenominator, 50);
-    EXPECT_EQ(back->guideText, "/d/drawing.plc を開きました。");
+    EXPECT_EQ(back->drawing.slotGroup[3], 2);
+    EXPECT_EQ(back->drawing.slotGroup[1], 0);
+    EXPECT_EQ(back->drawing.fontFaces[2], "IPAGothic");
+    EXPECT_EQ(back->attributes.dimTextGap, 15);
+    EXPECT_EQ(back->sheet.scaleDenominator, 50);
+    EXPECT_EQ(back->viewState.guideText, "/d/drawing.plc を開きました。");
     EXPECT_FALSE(lastResult.damaged);
     EXPECT_EQ(writeDrawing(*back, "b.plc"),
               writeDrawing(*reread(writeDrawing(*back, "b.plc")), "c.plc"));
@@ -108,7 +108,7 @@ TEST_F(DrawingFileTest, GroupsWithADeletedSlotBetweenTheirMembers) {
     placeLines(6);
     const int32_t g = group({3, 5});
     remove(4);
-    ASSERT_EQ(doc->groupState[g], 0);
+    ASSERT_EQ(doc->drawing.groupState[g], 0);
     auto back = reread(writeDrawing(*doc, "a.plc"));
     EXPECT_EQ(members(*back, 1), (std::vector<int32_t>{3, 4}));
 }
@@ -117,13 +117,13 @@ TEST_F(DrawingFileTest, GroupsWithADeletedSlotBetweenTheirMembers) {
 // members after it must still name their own figures when the file is read back.
 TEST_F(DrawingFileTest, EmptyTextsTakeNoPlaceInTheRenumbering) {
     placeLines(4);
-    doc->figureTexts[1].clear();
+    doc->drawing.figureTexts[1].clear();
     const int32_t g = group({2, 3});
     auto back = reread(writeDrawing(*doc, "a.plc"));
-    ASSERT_EQ(back->figureCount, 3);
+    ASSERT_EQ(back->drawing.figureCount, 3);
     EXPECT_EQ(members(*back, 1), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(back->figureTexts[1], doc->figureTexts[2]);
-    EXPECT_EQ(back->figureTexts[2], doc->figureTexts[3]);
+    EXPECT_EQ(back->drawing.figureTexts[1], doc->drawing.figureTexts[2]);
+    EXPECT_EQ(back->drawing.figureTexts[2], doc->drawing.figureTexts[3]);
     EXPECT_EQ(g, 1);
 }
 
@@ -138,9 +138,9 @@ TEST_F(DrawingFileTest, DissolvedGroupsAreLeftOutAndTheLiveOnesRenumbered) {
     doc->clearSelection();
     ASSERT_EQ(live, 3);
     auto back = reread(writeDrawing(*doc, "a.plc"));
-    EXPECT_EQ(back->groupCount, 2);
+    EXPECT_EQ(back->drawing.groupCount, 2);
     EXPECT_EQ(members(*back, 1), std::vector<int32_t>{2});
-    EXPECT_EQ(back->slotGroup[2], 1);
+    EXPECT_EQ(back->drawing.slotGroup[2], 1);
 }
 
 TEST_F(DrawingFileTest, OneFontLineWithoutFurtherFonts) {
@@ -155,10 +155,10 @@ TEST_F(DrawingFileTest, AFileEndingAtEofOpensWithTheNewSheet) {
     const std::string file = "0\nSECTION\n  2\nENTITIES\n"
                              " 0\nLINE\n10\n1.0\n  0\nENDSEC\n  0\nEOF\n";
     auto back = reread(file);
-    EXPECT_EQ(back->figureCount, 1);
-    EXPECT_EQ(back->figureTexts[0], " 0\nLINE\n10\n1.0\n");
-    EXPECT_EQ(back->sheetWidth, 4200);
-    EXPECT_EQ(back->groupCount, 1);
+    EXPECT_EQ(back->drawing.figureCount, 1);
+    EXPECT_EQ(back->drawing.figureTexts[0], " 0\nLINE\n10\n1.0\n");
+    EXPECT_EQ(back->sheet.sheetWidth, 4200);
+    EXPECT_EQ(back->drawing.groupCount, 1);
     EXPECT_FALSE(lastResult.damaged);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -166,21 +166,21 @@ TEST_F(DrawingFileTest, AFileEndingAtEofOpensWithTheNewSheet) {
 TEST_F(DrawingFileTest, CarriageReturnsAreDropped) {
     auto back = reread("0\r\nSECTION\r\n  2\r\nENTITIES\r\n 0\r\nLINE\r\n62\r\n   3\r\n"
                        "  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
-    ASSERT_EQ(back->figureCount, 1);
-    EXPECT_EQ(back->figureTexts[0], " 0\nLINE\n62\n   3\n");
+    ASSERT_EQ(back->drawing.figureCount, 1);
+    EXPECT_EQ(back->drawing.figureTexts[0], " 0\nLINE\n62\n   3\n");
 }
 
 TEST_F(DrawingFileTest, AFullTableRoundTrips) {
     for (int32_t s = 0; s < PLOTMAX; ++s) {
-        doc->figureTexts[s] = " 0\nLINE\n10\n" + std::to_string(s) + "\n";
-        doc->slotGroup[s] = 0;
+        doc->drawing.figureTexts[s] = " 0\nLINE\n10\n" + std::to_string(s) + "\n";
+        doc->drawing.slotGroup[s] = 0;
     }
-    doc->figureCount = PLOTMAX;
+    doc->drawing.figureCount = PLOTMAX;
     group({PLOTMAX - 1});
     auto back = reread(writeDrawing(*doc, "a.plc"));
-    EXPECT_EQ(back->figureCount, PLOTMAX);
-    EXPECT_EQ(back->figureTexts[PLOTMAX - 1], doc->figureTexts[PLOTMAX - 1]);
-    EXPECT_EQ(back->slotGroup[PLOTMAX - 1], 1);
+    EXPECT_EQ(back->drawing.figureCount, PLOTMAX);
+    EXPECT_EQ(back->drawing.figureTexts[PLOTMAX - 1], doc->drawing.figureTexts[PLOTMAX - 1]);
+    EXPECT_EQ(back->drawing.slotGroup[PLOTMAX - 1], 1);
     EXPECT_EQ(lastResult.overflowFigures, 0);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -192,7 +192,7 @@ TEST_F(DrawingFileTest, EntitiesBeyondTheTableAreCountedAndTold) {
     }
     file += "  0\nENDSEC\n  0\nEOF\n";
     auto back = reread(file);
-    EXPECT_EQ(back->figureCount, PLOTMAX);
+    EXPECT_EQ(back->drawing.figureCount, PLOTMAX);
     EXPECT_EQ(lastResult.overflowFigures, 2);
     EXPECT_EQ(host.messages.size(), 1u);
 }
@@ -216,7 +216,8 @@ TEST_F(DrawingFileTest, DxfNamesWriteTheDxfForm) {
     // The HEADER names the version and the Japanese code page before the document's tables.
     EXPECT_TRUE(file.starts_with("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n"
                                  "$DWGCODEPAGE\n  3\nANSI_932\n  0\nENDSEC\n" +
-                                 doc->dxfHeader + "0\nSECTION\n  2\nENTITIES\n 0\nLINE\n5\n"));
+                                 doc->drawing.dxfHeader +
+                                 "0\nSECTION\n  2\nENTITIES\n 0\nLINE\n5\n"));
     EXPECT_TRUE(file.ends_with("  0\nENDSEC\n  0\nEOF\n"));
     EXPECT_EQ(file.find("DIMENSION"), std::string::npos);
 }
@@ -238,10 +239,10 @@ TEST_F(DrawingFileTest, DxfHeaderValuesMarkADxfFile) {
                                  int32Bytes({-1, 2970, 2100, 0, 7});
         auto back = reread(file);
         EXPECT_EQ(lastResult.dxf, c.dxf) << c.header;
-        EXPECT_EQ(back->figureCount, 1);
+        EXPECT_EQ(back->drawing.figureCount, 1);
         // A DXF file is fitted to the sheet (the first rung of the ladder for one line); the
         // trailer after EOF is read only without such limits.
-        EXPECT_EQ(back->scaleDenominator, c.dxf ? 2 : 7) << c.header;
+        EXPECT_EQ(back->sheet.scaleDenominator, c.dxf ? 2 : 7) << c.header;
     }
 }
 
@@ -275,8 +276,8 @@ TEST_F(DrawingFileTest, DamagedFilesStopAtTheDamageAndSaySo) {
         host.messages.clear();
         auto back = reread(c.file, "/d/bad.plc");
         EXPECT_TRUE(lastResult.damaged);
-        EXPECT_EQ(back->figureCount, c.figureCount);
-        EXPECT_EQ(back->groupCount, c.groupCount);
+        EXPECT_EQ(back->drawing.figureCount, c.figureCount);
+        EXPECT_EQ(back->drawing.groupCount, c.groupCount);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_TRUE(host.messages[0].text.starts_with("/d/bad.plc は壊れています。"));
     }
@@ -289,21 +290,21 @@ TEST_F(DrawingFileTest, PairsOutsideAnEntityAreNoFigure) {
                              "  0\nENDSEC\n  8\nB\n 10\n2\n  0\nCIRCLE\n 40\n3\n"
                              "  0\nENDSEC\n  0\nEOF\n";
     auto back = reread(file);
-    ASSERT_EQ(back->figureCount, 2);
-    EXPECT_EQ(back->figureTexts[0], "  0\nLINE\n 10\n1\n");
-    EXPECT_EQ(back->figureTexts[1], "  0\nCIRCLE\n 40\n3\n");
+    ASSERT_EQ(back->drawing.figureCount, 2);
+    EXPECT_EQ(back->drawing.figureTexts[0], "  0\nLINE\n 10\n1\n");
+    EXPECT_EQ(back->drawing.figureTexts[1], "  0\nCIRCLE\n 40\n3\n");
     auto again = reread(writeDrawing(*back, "a.plc"));
-    EXPECT_EQ(again->figureCount, 2);
+    EXPECT_EQ(again->drawing.figureCount, 2);
 }
 
 TEST_F(DrawingFileTest, LongFaceNamesAreCut) {
     auto back =
         reread(fileWithTrailer("", "F02 " + std::string(40, 'x') + "\nDH 33\nB0 p\nB4 9\n"));
-    EXPECT_EQ(back->fontFaces[2], std::string(29, 'x'));
-    EXPECT_EQ(back->dimTextHeight, 33);
-    EXPECT_EQ(back->bgShown, 1);
-    EXPECT_EQ(back->bgPath, "p");
-    EXPECT_EQ(back->bgRect.top, 9);
+    EXPECT_EQ(back->drawing.fontFaces[2], std::string(29, 'x'));
+    EXPECT_EQ(back->attributes.dimTextHeight, 33);
+    EXPECT_EQ(back->sheet.bgShown, 1);
+    EXPECT_EQ(back->sheet.bgPath, "p");
+    EXPECT_EQ(back->sheet.bgRect.top, 9);
 }
 
 TEST_F(DrawingFileTest, EveryCutOfAValidFileReadsSafely) {
@@ -311,20 +312,21 @@ TEST_F(DrawingFileTest, EveryCutOfAValidFileReadsSafely) {
     place(text("文字"));
     group({0, 1});
     group({2, 3});
-    doc->bgShown = 1;
-    doc->bgPath = "bg.png";
+    doc->sheet.bgShown = 1;
+    doc->sheet.bgPath = "bg.png";
     const std::string file = writeDrawing(*doc, "a.plc");
     for (size_t cut = 0; cut <= file.size(); ++cut) {
         auto back = reread(std::string_view(file).substr(0, cut));
         size_t held = 0;
-        for (int32_t s = 0; s < back->figureCount; ++s) {
+        for (int32_t s = 0; s < back->drawing.figureCount; ++s) {
             // A code line cut before its digits reads as code 0 and ends an entity early.
-            held += back->figureTexts[s].size();
-            ASSERT_TRUE(doc->figureTexts[s].starts_with(back->figureTexts[s])) << cut;
+            held += back->drawing.figureTexts[s].size();
+            ASSERT_TRUE(doc->drawing.figureTexts[s].starts_with(back->drawing.figureTexts[s]))
+                << cut;
         }
         ASSERT_LE(held, cut);
-        ASSERT_LE(back->figureCount, 4);
-        ASSERT_LE(back->groupCount, 3);
+        ASSERT_LE(back->drawing.figureCount, 4);
+        ASSERT_LE(back->drawing.groupCount, 3);
         ASSERT_TRUE(lastResult.damaged || cut >= file.find("\nEOF\n") + 4) << cut;
     }
 }

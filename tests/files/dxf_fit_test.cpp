@@ -110,8 +110,8 @@ class DxfFitDocument : public DocumentTest {
 protected:
     void read(std::initializer_list<std::string> texts) {
         for (const std::string& t : texts) {
-            doc->figureTexts[static_cast<size_t>(doc->figureCount)] = t;
-            doc->slotGroup[static_cast<size_t>(doc->figureCount++)] = 0;
+            doc->drawing.figureTexts[static_cast<size_t>(doc->drawing.figureCount)] = t;
+            doc->drawing.slotGroup[static_cast<size_t>(doc->drawing.figureCount++)] = 0;
         }
     }
 };
@@ -120,18 +120,18 @@ TEST_F(DxfFitDocument, SetsScaleAndCountAndTellsTheDroppedFigures) {
     read({lineText(0, 0, 1000, 0), lineText(10, 5, 10.4, 5), lineText(2000, 0, 2100, 0)});
     const DxfFitResult r = fitDxf(*doc, {1, 420, 297});
     EXPECT_EQ(r.dropped, 1);
-    EXPECT_EQ(doc->scaleDenominator, 10);
-    EXPECT_EQ(doc->figureCount, 2);
-    EXPECT_EQ(doc->slotGroup[1], 0);
-    EXPECT_EQ(doc->slotGroup[2], -1);
-    EXPECT_EQ(decoded(doc->figureTexts[1]).x1, 2000);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 10);
+    EXPECT_EQ(doc->drawing.figureCount, 2);
+    EXPECT_EQ(doc->drawing.slotGroup[1], 0);
+    EXPECT_EQ(doc->drawing.slotGroup[2], -1);
+    EXPECT_EQ(decoded(doc->drawing.figureTexts[1]).x1, 2000);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"小さ過ぎて消えたアイテム 1 個"});
 }
 
 TEST_F(DxfFitDocument, NoMessageWhenNothingIsDropped) {
     read({lineText(0, 0, 1000, 0)});
     fitDxf(*doc, {1, 420, 297});
-    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_EQ(doc->drawing.figureCount, 1);
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -43,7 +43,7 @@ protected:
     // The figures of slots 0 .. figureCount - 1, decoded.
     std::vector<Figure> figures() {
         std::vector<Figure> out;
-        for (int32_t s = 0; s < doc->figureCount; ++s) {
+        for (int32_t s = 0; s < doc->drawing.figureCount; ++s) {
             out.push_back(decodedSlot(s));
         }
         return out;
@@ -51,7 +51,7 @@ protected:
 
     Figure decodedSlot(int32_t s) {
         Figure f;
-        decodeFigure(doc->figureTexts[static_cast<size_t>(s)], f);
+        decodeFigure(doc->drawing.figureTexts[static_cast<size_t>(s)], f);
         return f;
     }
 
@@ -101,7 +101,7 @@ std::array<int32_t, 4> ends(const Figure& f) {
 TEST_F(EzdxfFixtureTest, R12LargerThanTheSheetIsScaledToOneHalf) {
     const auto r = openFixture("r12_fit.dxf");
     EXPECT_TRUE(r.dxf);
-    EXPECT_EQ(doc->scaleDenominator, 2);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 2);
     EXPECT_EQ(r.dxfDropped, 1);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"小さ過ぎて消えたアイテム 1 個"});
     const std::vector<Figure> f = figures();
@@ -122,7 +122,7 @@ TEST_F(EzdxfFixtureTest, R12LargerThanTheSheetIsScaledToOneHalf) {
 
 TEST_F(EzdxfFixtureTest, R12LtscaleMultipliesTheLimits) {
     openFixture("r12_ltscale.dxf");
-    EXPECT_EQ(doc->scaleDenominator, 2);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 2);
     const std::vector<Figure> f = figures();
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(ends(f[0]), (std::array{0, 0, 500, 0}));
@@ -133,7 +133,7 @@ TEST_F(EzdxfFixtureTest, R12LtscaleMultipliesTheLimits) {
 TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
     const auto r = openFixture("r12_fits_sheet.dxf");
     EXPECT_TRUE(r.dxf);
-    EXPECT_EQ(doc->scaleDenominator, 1);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 1);
     const std::vector<Figure> f = figures();
     ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(ends(f[0]), (std::array{100, 200, 300, 400}));
@@ -150,7 +150,7 @@ TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
 
 TEST_F(EzdxfFixtureTest, R2000ShiftJisWithEveryEntityKind) {
     const auto r = openFixture("r2000_shift_jis.dxf");
-    EXPECT_EQ(doc->scaleDenominator, 1);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 1);
     EXPECT_EQ(r.notImported, (DxfNotImported{{"HATCH", 1}, {"INSERT", 1}}));
     const std::vector<Figure> f = figures();
     ASSERT_EQ(f.size(), 7u);
@@ -175,10 +175,10 @@ TEST_F(EzdxfFixtureTest, R2000ShiftJisWithEveryEntityKind) {
 
 TEST_F(EzdxfFixtureTest, R2018Utf8TenMetresWideWithLongPolylines) {
     const auto r = openFixture("r2018_utf8.dxf");
-    EXPECT_EQ(doc->scaleDenominator, 50);
+    EXPECT_EQ(doc->sheet.scaleDenominator, 50);
     EXPECT_EQ(r.dxfDropped, 0);
-    for (int32_t s = 0; s < doc->figureCount; ++s) {
-        EXPECT_LT(doc->figureTexts[static_cast<size_t>(s)].size(), FigureTextLimit) << s;
+    for (int32_t s = 0; s < doc->drawing.figureCount; ++s) {
+        EXPECT_LT(doc->drawing.figureTexts[static_cast<size_t>(s)].size(), FigureTextLimit) << s;
     }
     const std::vector<Figure> texts = ofKind(KindText);
     ASSERT_EQ(texts.size(), 1u);
@@ -262,7 +262,7 @@ TEST_P(DxfSampleTest, OpensWithItsLinesCirclesArcsAndTextsInPlace) {
     EXPECT_EQ(host.messageTexts(),
               report.empty() ? std::vector<std::string>{} : std::vector<std::string>{report});
     const PeerEntities peer = peerEntities(file);
-    const int32_t scale = doc->scaleDenominator;
+    const int32_t scale = doc->sheet.scaleDenominator;
     for (auto [kind, what] : {std::pair{KindLine, "LINE"},
                               {KindCircle, "CIRCLE"},
                               {KindArc, "ARC"},

@@ -14,11 +14,11 @@ protected:
         Figure f;
         f.kind = KindDimension;
         f.x1 = p[0], f.y1 = p[1], f.x2 = p[2], f.y2 = p[3], f.x3 = p[4], f.y3 = p[5];
-        doc->selection[0] = f;
-        doc->selectionCount = 1;
-        doc->preDrag = f;
-        doc->preDrag.x3 = startAtGrab[0];
-        doc->preDrag.y3 = startAtGrab[1];
+        doc->working.selection[0] = f;
+        doc->working.selectionCount = 1;
+        doc->working.preDrag = f;
+        doc->working.preDrag.x3 = startAtGrab[0];
+        doc->working.preDrag.y3 = startAtGrab[1];
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(DimensionPointsTest, LineStart) {
 }
 
 TEST_F(DimensionPointsTest, TextPointLiesBeyondTheMiddle) {
-    doc->dimTextGap = 30;
+    doc->attributes.dimTextGap = 30;
     dimension({0, 0, 300, 0, 0, 40}, {0, 40});
     EXPECT_EQ(dimensionTextPoint(*doc), (Point{135, 70}));
     dimension({0, 0, 0, 301, -40, 0}, {-40, 0});

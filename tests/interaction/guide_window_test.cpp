@@ -30,8 +30,8 @@ TEST(GuideWindow, NoDrawingChangesNothing) {
 using GuideHandOver = DocumentTest;
 
 TEST_F(GuideHandOver, CopiesTheActiveDrawingsTextsAndKeepsThemWithoutOne) {
-    doc->guideText = "文字を置きました。";
-    doc->refModeLabel = "on";
+    doc->viewState.guideText = "文字を置きました。";
+    doc->viewState.refModeLabel = "on";
     handOverGuideText(program, doc.get());
     EXPECT_EQ(program.guideTextCopy, "文字を置きました。");
     EXPECT_EQ(program.refModeLabelCopy, "on");

@@ -20,11 +20,11 @@ constexpr int Both = ModShift | ModCtrl;
 class HandleDragTest : public DocumentTest {
 protected:
     Figure& grab(const Figure& f, Point anchor, int32_t lineAxis = 2) {
-        doc->selection[0] = f;
-        doc->selectionCount = 1;
-        doc->preDrag = f;
-        doc->drag = {anchor, {0, 0}, lineAxis, false};
-        return doc->selection[0];
+        doc->working.selection[0] = f;
+        doc->working.selectionCount = 1;
+        doc->working.preDrag = f;
+        doc->pointer.drag = {anchor, {0, 0}, lineAxis, false};
+        return doc->working.selection[0];
     }
     static Figure points(int32_t kind, std::array<int32_t, 8> p) {
         Figure f;
@@ -78,18 +78,18 @@ TEST_F(HandleDragTest, LineEnds) {
         applyHandleDrag(*doc, c.to, c.modifiers, 1);
         EXPECT_EQ((Point{f.x2, f.y2}), c.p2) << c.name;
         EXPECT_EQ((Point{f.x1, f.y1}), (Point{c.line.x1, c.line.y1})) << c.name;
-        EXPECT_EQ(doc->drag.dragAnchor, c.to) << c.name;
-        EXPECT_EQ(doc->drag.dragTotal, (c.to - Point{c.line.x2, c.line.y2})) << c.name;
+        EXPECT_EQ(doc->pointer.drag.dragAnchor, c.to) << c.name;
+        EXPECT_EQ(doc->pointer.drag.dragTotal, (c.to - Point{c.line.x2, c.line.y2})) << c.name;
     }
 }
 
 TEST_F(HandleDragTest, CtrlShiftExtendsALineToTheNextFigure) {
-    clearCoverMap(doc->coverMap, doc->sheetWidth, doc->sheetHeight);
-    doc->coverMap.cell(400, 100) = 3;
+    clearCoverMap(doc->viewState.coverMap, doc->sheet.sheetWidth, doc->sheet.sheetHeight);
+    doc->viewState.coverMap.cell(400, 100) = 3;
     Figure& f = grab(line(100, 100, 300, 100), {300, 100}, 1);
     applyHandleDrag(*doc, {320, 150}, Both, 1);
     EXPECT_EQ((Point{f.x2, f.y2}), (Point{400, 100}));
-    doc->coverMap.cell(400, 100) = CoverEmpty;
+    doc->viewState.coverMap.cell(400, 100) = CoverEmpty;
     Figure& g = grab(line(100, 100, 300, 100), {300, 100}, 1);
     applyHandleDrag(*doc, {320, 150}, Both, 1);
     EXPECT_EQ((Point{g.x2, g.y2}), (Point{300, 100})) << "nothing beyond: the end stays";
@@ -101,7 +101,7 @@ TEST_F(HandleDragTest, BoxCorners) {
     applyHandleDrag(*doc, {-20, -10}, Shift, 0);
     EXPECT_EQ(f, points(KindLwPolyline, {-20, -10, 200, -10, 200, 100, -20, 100}));
     Figure& v = grab(b, {200, 0});
-    doc->drag.boxSideVertical = true;
+    doc->pointer.drag.boxSideVertical = true;
     applyHandleDrag(*doc, {220, 10}, Shift, 1);
     EXPECT_EQ(v, points(KindLwPolyline, {0, 10, 220, 10, 220, 100, 0, 100}));
     Figure& t = grab(b, {200, 100});
@@ -199,7 +199,7 @@ TEST_F(HandleDragTest, WaveLineEndsRedrawTheWave) {
 }
 
 TEST_F(HandleDragTest, DimensionPoints) {
-    doc->dimTextGap = 30;
+    doc->attributes.dimTextGap = 30;
     const Figure d = points(KindDimension, {0, 0, 300, 0, 0, 40, 165, 70});
     Figure& f = grab(d, {300, 0});
     applyHandleDrag(*doc, {400, 0}, Shift, 1);
@@ -220,11 +220,11 @@ TEST_F(HandleDragTest, DimensionPoints) {
 
 TEST_F(HandleDragTest, HandlesOfSeveralFiguresChangeNothing) {
     grab(line(0, 0, 100, 0), {100, 0});
-    doc->selection[1] = line(0, 50, 100, 50);
-    doc->selectionCount = 2;
+    doc->working.selection[1] = line(0, 50, 100, 50);
+    doc->working.selectionCount = 2;
     applyHandleDrag(*doc, {150, 20}, Ctrl, 1);
-    EXPECT_EQ(doc->selection[0], line(0, 0, 100, 0));
-    EXPECT_EQ(doc->drag.dragTotal, (Point{50, 20}));
+    EXPECT_EQ(doc->working.selection[0], line(0, 0, 100, 0));
+    EXPECT_EQ(doc->pointer.drag.dragTotal, (Point{50, 20}));
 }
 
 TEST_F(HandleDragTest, KeyPointAndPivotMoveTheWholeFigure) {
@@ -234,7 +234,7 @@ TEST_F(HandleDragTest, KeyPointAndPivotMoveTheWholeFigure) {
     applyHandleDrag(*doc, {630, 540}, Shift, ModeKeyPoint);
     EXPECT_EQ(f.size, 100);
     EXPECT_EQ((Point{f.x1, f.y1}), (Point{500, 540})) << "Shift keeps the move on one axis";
-    EXPECT_EQ(doc->drag.dragTotal, (Point{30, AxisLocked}));
+    EXPECT_EQ(doc->pointer.drag.dragTotal, (Point{30, AxisLocked}));
 }
 
 TEST(WaveControlPointsTest, OneWaveBetweenTheEnds) {

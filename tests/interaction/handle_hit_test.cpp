@@ -12,8 +12,8 @@ namespace {
 class HandleHitTest : public DocumentTest {
 protected:
     void selectOne(const Figure& f) {
-        doc->selection[0] = f;
-        doc->selectionCount = 1;
+        doc->working.selection[0] = f;
+        doc->working.selectionCount = 1;
     }
     HandleHit hit(Point at, bool ctrl = false) { return findHandle(*doc, handles, at, 10, ctrl); }
     std::array<Point, 8> handles{NoHandle, NoHandle, NoHandle, NoHandle,
@@ -32,13 +32,13 @@ TEST_F(HandleHitTest, LineEndsSetTheAxis) {
         selectOne(c.line);
         handles[0] = {c.line.x1, c.line.y1};
         handles[1] = {c.line.x2, c.line.y2};
-        doc->drag.dragTotal = {5, 5};
+        doc->pointer.drag.dragTotal = {5, 5};
         const HandleHit h = hit({c.line.x2 + 9, c.line.y2 - 9});
         EXPECT_EQ(h.mode, 1);
         EXPECT_EQ(h.shape, PointerShape::SizeAll);
-        EXPECT_EQ(doc->drag.lineAxis, c.axis);
-        EXPECT_EQ(doc->drag.dragAnchor, (Point{c.line.x2, c.line.y2}));
-        EXPECT_EQ(doc->drag.dragTotal, (Point{0, 0}));
+        EXPECT_EQ(doc->pointer.drag.lineAxis, c.axis);
+        EXPECT_EQ(doc->pointer.drag.dragAnchor, (Point{c.line.x2, c.line.y2}));
+        EXPECT_EQ(doc->pointer.drag.dragTotal, (Point{0, 0}));
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(HandleHitTest, WaveLineEndsAreHandlesZeroAndOne) {
                NoHandle,    NoHandle,        NoHandle,         NoHandle};
     EXPECT_EQ(hit({100, 100}).mode, ModeNone); // inner control points are never grabbed
     EXPECT_EQ(hit({300, 0}).mode, 1);
-    EXPECT_EQ(doc->drag.lineAxis, 1);
+    EXPECT_EQ(doc->pointer.drag.lineAxis, 1);
 }
 
 TEST_F(HandleHitTest, BoxCornerSetsTheSideDirection) {
@@ -70,9 +70,9 @@ TEST_F(HandleHitTest, BoxCornerSetsTheSideDirection) {
     handles = {Point{0, 0},    Point{200, 0}, Point{200, 100}, Point{0, 100},
                Point{100, 60}, NoHandle,      NoHandle,        NoHandle};
     EXPECT_EQ(hit({2, 2}).mode, 0);
-    EXPECT_FALSE(doc->drag.boxSideVertical);
+    EXPECT_FALSE(doc->pointer.drag.boxSideVertical);
     EXPECT_EQ(hit({198, 2}).mode, 1);
-    EXPECT_TRUE(doc->drag.boxSideVertical);
+    EXPECT_TRUE(doc->pointer.drag.boxSideVertical);
     const HandleHit pivot = hit({100, 60});
     EXPECT_EQ(pivot.mode, ModePivot);
     EXPECT_EQ(pivot.shape, PointerShape::Hand);
@@ -104,8 +104,8 @@ TEST_F(HandleHitTest, TextsHaveOnlyThePivot) {
 
 TEST_F(HandleHitTest, SeveralFiguresOfferOnlyThePivotAtDoubleReach) {
     selectOne(line(100, 100, 300, 100));
-    doc->selection[1] = line(0, 0, 50, 50);
-    doc->selectionCount = 2;
+    doc->working.selection[1] = line(0, 0, 50, 50);
+    doc->working.selectionCount = 2;
     handles[0] = {100, 100};
     handles[4] = {200, 200};
     EXPECT_EQ(hit({100, 100}).mode, ModeNone);

@@ -19,10 +19,10 @@ class PointerEventsTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        doc->zoom = 100;
-        doc->originX = 0;
-        doc->originY = 0;
-        doc->onUpdateAllViews = [this] { ++updates; };
+        doc->viewState.zoom = 100;
+        doc->viewState.originX = 0;
+        doc->viewState.originY = 0;
+        doc->addView([this] { ++updates; });
         view = std::make_unique<CPlandraxView>(*doc, host, 1);
         view->visibleHeight = 700;
         pointer = std::make_unique<ViewPointer>(ViewPointer{*view, {}});
@@ -66,8 +66,8 @@ protected:
     }
     std::vector<int32_t> selectedSlots() const {
         std::vector<int32_t> slots;
-        for (int32_t i = 0; i < doc->selectionCount; ++i) {
-            slots.push_back(doc->selection[i].slot);
+        for (int32_t i = 0; i < doc->working.selectionCount; ++i) {
+            slots.push_back(doc->working.selection[i].slot);
         }
         std::sort(slots.begin(), slots.end());
         return slots;
@@ -84,7 +84,7 @@ TEST_F(PointerEventsTest, RubberBandsTakeEnclosedOrTouchedFigures) {
     move({100, 100});
     press({100, 100});
     move({150, 150}, 0, true);
-    EXPECT_EQ(doc->guideText, EnclosingBandGuide);
+    EXPECT_EQ(doc->viewState.guideText, EnclosingBandGuide);
     EXPECT_TRUE(pointer->state.rubberBand.drawn());
     move({200, 200}, 0, true);
     const PointerOutcome up = release({200, 200});
@@ -97,7 +97,7 @@ TEST_F(PointerEventsTest, RubberBandsTakeEnclosedOrTouchedFigures) {
     move({200, 200});
     press({200, 200});
     move({150, 150}, 0, true);
-    EXPECT_EQ(doc->guideText, CrossingBandGuide);
+    EXPECT_EQ(doc->viewState.guideText, CrossingBandGuide);
     move({100, 100}, 0, true);
     release({100, 100});
     EXPECT_EQ(selectedSlots(), (std::vector{inside, crossing}));
@@ -121,8 +121,9 @@ TEST_F(PointerEventsTest, AClickSelectsWithoutARectangleOrTheLegend) {
     move({200, 102});
     press({200, 102});
     EXPECT_EQ(selectedSlots(), std::vector{a});
-    EXPECT_EQ(doc->guideText, "区点にマウスを合わせドラッグで移動させます。\nESCやCRやSPCで確定"
-                              "\nShiftで基本形のまま大きさ変更\nCtrlで斜線に変形");
+    EXPECT_EQ(doc->viewState.guideText,
+              "区点にマウスを合わせドラッグで移動させます。\nESCやCRやSPCで確定"
+              "\nShiftで基本形のまま大きさ変更\nCtrlで斜線に変形");
     const PointerOutcome up = release({200, 102});
     EXPECT_FALSE(up.status.has_value());
     EXPECT_TRUE(up.repaint);
@@ -136,8 +137,8 @@ TEST_F(PointerEventsTest, APressAtTheSheetOriginStartsNoBand) {
     move({100, 100}, 0, true);
     EXPECT_FALSE(pointer->state.rubberBand.drawn());
     release({100, 100});
-    EXPECT_EQ(doc->selectionCount, 0);
-    EXPECT_EQ(doc->guideText, SlideGuide);
+    EXPECT_EQ(doc->working.selectionCount, 0);
+    EXPECT_EQ(doc->viewState.guideText, SlideGuide);
 }
 
 TEST_F(PointerEventsTest, ShiftDragOfALineEnd) {
@@ -149,18 +150,18 @@ TEST_F(PointerEventsTest, ShiftDragOfALineEnd) {
     EXPECT_EQ(hover.shape, PointerShape::SizeAll);
     const PointerOutcome down = press({302, 98}, ModShift);
     EXPECT_TRUE(down.repaint);
-    EXPECT_EQ(doc->buttonDown, 1);
+    EXPECT_EQ(doc->pointer.buttonDown, 1);
     EXPECT_EQ(host.timers.count({1, TimerFirstDragDraw}), 1u);
     const PointerOutcome step = move({350, 180}, ModShift, true);
     EXPECT_FALSE(step.repaint) << "a drag step redraws only the overlay";
     EXPECT_TRUE(step.overlay);
     EXPECT_EQ(step.status, "X=  6.0mm Y=  8.0mm");
-    const Figure& f = doc->selection[0];
+    const Figure& f = doc->working.selection[0];
     EXPECT_EQ(f.slot, a);
     EXPECT_EQ((std::array{f.x1, f.y1, f.x2, f.y2}), (std::array{100, 100, 360, 100}))
         << "the snapped pointer (360, 180) moves only x";
     release({350, 180}, ModShift);
-    EXPECT_EQ(doc->buttonDown, 0);
+    EXPECT_EQ(doc->pointer.buttonDown, 0);
     EXPECT_FALSE(pointer->state.pressed());
 }
 
@@ -169,7 +170,7 @@ TEST_F(PointerEventsTest, PlainDragOfAHandleMovesTheFigure) {
     paint();
     clickAndPaint({200, 100});
     drag({300, 100}, {340, 160});
-    const Figure& f = doc->selection[0];
+    const Figure& f = doc->working.selection[0];
     EXPECT_EQ((std::array{f.x1, f.y1, f.x2, f.y2}), (std::array{140, 160, 340, 160}));
 }
 
@@ -184,11 +185,13 @@ TEST_F(PointerEventsTest, KeyPointDragTakesFiguresThereAndMovesTheSelection) {
     EXPECT_EQ(program.keyPoint, (Point{300, 300}));
     EXPECT_EQ(view->keyCrossSize, pointer->state.pickTolerance);
     EXPECT_EQ(pointer->state.pointerMode, ModeKeyPoint);
-    EXPECT_TRUE(doc->guideText.ends_with("\nShiftで水平垂直移動\nCtrlでピンク区点のみ移動"));
+    EXPECT_TRUE(
+        doc->viewState.guideText.ends_with("\nShiftで水平垂直移動\nCtrlでピンク区点のみ移動"));
     press({296, 296});
     EXPECT_EQ(selectedSlots(), (std::vector{a, b}));
     move({337, 343}, 0, true);
-    EXPECT_EQ((Point{doc->selection[0].x2, doc->selection[0].y2}), (Point{340, 140}))
+    EXPECT_EQ((Point{doc->working.selection[0].x2, doc->working.selection[0].y2}),
+              (Point{340, 140}))
         << "the grabbed key point follows the snapped pointer";
 }
 
@@ -217,7 +220,7 @@ TEST_F(PointerEventsTest, AReleaseOutsideTheWindowEndsTheBandOnTheNextMove) {
     EXPECT_FALSE(pointer->state.pressed());
     EXPECT_FALSE(pointer->state.rubberBand.drawn());
     release({900, 600});
-    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_EQ(doc->working.selectionCount, 0);
 }
 
 TEST_F(PointerEventsTest, RightClickMenus) {
@@ -232,8 +235,8 @@ TEST_F(PointerEventsTest, RightClickMenus) {
     Figure t;
     t.kind = KindText;
     t.text = "ab";
-    doc->selection[0] = t;
-    doc->selectionCount = 1;
+    doc->working.selection[0] = t;
+    doc->working.selectionCount = 1;
     pointer->state.pointerMode = 4;
     ContextMenu texts = clickRight(*pointer, at({0, 0}), available);
     EXPECT_EQ(texts.id, SelectionMenuId);
@@ -246,7 +249,7 @@ TEST_F(PointerEventsTest, RightClickMenus) {
     EXPECT_TRUE(texts.items[7].enabled);
     EXPECT_EQ(texts.items[0].label, "確定\tESC/CR/SPC");
 
-    doc->selection[0] = line(0, 0, 10, 10);
+    doc->working.selection[0] = line(0, 0, 10, 10);
     ContextMenu lines = clickRight(*pointer, at({0, 0}), available);
     EXPECT_TRUE(lines.items[5].enabled);
     EXPECT_FALSE(lines.items[7].enabled);
@@ -254,8 +257,8 @@ TEST_F(PointerEventsTest, RightClickMenus) {
 }
 
 TEST_F(PointerEventsTest, DraggingNearTheEdgeScrolls) {
-    doc->newFigureSize = 200;
-    doc->zoom = 250;
+    doc->attributes.newFigureSize = 200;
+    doc->viewState.zoom = 250;
     move({0, 0});
     pointer->state.dragStart = {500, 500};
     pointer->state.lastPixel = {10, 300};
@@ -298,17 +301,17 @@ TEST_F(PointerEventsTest, HandleHelpByKindAndAdjustMode) {
     for (const Case& c : cases) {
         Figure f;
         f.kind = c.kind;
-        doc->selection[0] = f;
-        doc->selectionCount = 1;
-        doc->plusMinusMode = c.plusMinus;
+        doc->working.selection[0] = f;
+        doc->working.selectionCount = 1;
+        doc->pointer.plusMinusMode = c.plusMinus;
         showHandleHelp(*doc, c.mode);
-        EXPECT_EQ(doc->guideText,
+        EXPECT_EQ(doc->viewState.guideText,
                   std::string("区点にマウスを合わせドラッグで移動させます。\nESCやCRやSPCで確定") +
                       c.tail);
     }
-    doc->guideText = "x";
+    doc->viewState.guideText = "x";
     showHandleHelp(*doc, -1);
-    EXPECT_EQ(doc->guideText, "x");
+    EXPECT_EQ(doc->viewState.guideText, "x");
 }
 
 } // namespace

@@ -183,7 +183,7 @@ class RectangleSelectionTest : public DocumentTest {};
 TEST_F(RectangleSelectionTest, ClickTakesFiguresWithinThreeUnits) {
     place(line(100, 100, 300, 100));
     EXPECT_TRUE(selectByRectangle(*doc, clickBox({98, 100})));
-    EXPECT_EQ(doc->selectionCount, 1);
+    EXPECT_EQ(doc->working.selectionCount, 1);
     doc->clearSelection();
     EXPECT_FALSE(selectByRectangle(*doc, clickBox({96, 100})));
     EXPECT_FALSE(selectByRectangle(*doc, clickBox({200, 104})));
@@ -196,18 +196,18 @@ TEST_F(RectangleSelectionTest, GroupsAreTakenWholeAndShiftDeselects) {
     const int32_t c = place(line(120, 120, 140, 120));
     group({a, b});
     EXPECT_TRUE(selectByRectangle(*doc, {90, 90, 200, 200}));
-    EXPECT_EQ(doc->selectionCount, 3);
+    EXPECT_EQ(doc->working.selectionCount, 3);
     host.shiftHeld = true;
     EXPECT_TRUE(selectByRectangle(*doc, {200, 200, 90, 90}));
     host.shiftHeld = false;
-    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_EQ(doc->working.selectionCount, 0);
     EXPECT_TRUE(selectByRectangle(*doc, {90, 90, 200, 200}));
     host.shiftHeld = true;
     EXPECT_TRUE(selectByRectangle(*doc, {115, 115, 145, 125}));
     host.shiftHeld = false;
-    ASSERT_EQ(doc->selectionCount, 2);
+    ASSERT_EQ(doc->working.selectionCount, 2);
     for (int32_t i = 0; i < 2; ++i) {
-        EXPECT_NE(doc->selection[i].slot, c);
+        EXPECT_NE(doc->working.selection[i].slot, c);
     }
 }
 
@@ -236,8 +236,8 @@ TEST_F(RectangleSelectionTest, PinkPointsByKind) {
     markPinkPoints(*doc, {-10, -10, 10, 110});
     markPinkPoints(*doc, {90, -10, 210, 10});
     std::map<int32_t, int32_t> masks;
-    for (int32_t i = 0; i < doc->selectionCount; ++i) {
-        masks[doc->selection[i].slot] = doc->selection[i].pinkMask;
+    for (int32_t i = 0; i < doc->working.selectionCount; ++i) {
+        masks[doc->working.selection[i].slot] = doc->working.selection[i].pinkMask;
     }
     EXPECT_EQ(masks[boxSlot], 0b1011);
     EXPECT_EQ(masks[waveSlot], 0b0001); // the inner control points never turn pink

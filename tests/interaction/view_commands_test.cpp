@@ -12,12 +12,12 @@ class ViewCommandsTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        doc->sheetWidth = 2970;
-        doc->sheetHeight = 2100;
-        doc->zoom = 303;
-        doc->originX = -30;
-        doc->originY = -10;
-        doc->onUpdateAllViews = [this] { ++repaints; };
+        doc->sheet.sheetWidth = 2970;
+        doc->sheet.sheetHeight = 2100;
+        doc->viewState.zoom = 303;
+        doc->viewState.originX = -30;
+        doc->viewState.originY = -10;
+        doc->addView([this] { ++repaints; });
         view = std::make_unique<CPlandraxView>(*doc, host, 1);
         view->placeOffset = 60;
     }

@@ -12,9 +12,9 @@ class ViewEventsTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        doc->sheetWidth = 2970;
-        doc->sheetHeight = 2100;
-        doc->onUpdateAllViews = [this] { ++repaints; };
+        doc->sheet.sheetWidth = 2970;
+        doc->sheet.sheetHeight = 2100;
+        doc->addView([this] { ++repaints; });
         view = std::make_unique<CPlandraxView>(*doc, host, 7);
     }
 
@@ -24,24 +24,24 @@ protected:
 };
 
 TEST_F(ViewEventsTest, StartUpFitShowsTheWholeSheetOnceAndStartsPainting) {
-    doc->viewReady = 0; // as a drawing just read
+    doc->viewState.viewReady = 0; // as a drawing just read
     startViewTimers(*view);
     EXPECT_EQ(host.timers.at({7, TimerStartFit}), 200);
     onViewTimer(*view, TimerStartFit, client, false);
     EXPECT_FALSE(host.timerRunning(7, TimerStartFit));
     EXPECT_EQ(view->place(), (ViewPlace{303, -30, -10}));
-    EXPECT_EQ(doc->viewReady, 1);
+    EXPECT_EQ(doc->viewState.viewReady, 1);
     EXPECT_EQ(repaints, 1);
     // The middle of the client on the snap grid.
-    EXPECT_EQ(doc->placeX, 1480);
-    EXPECT_EQ(doc->placeY, 1060);
-    EXPECT_EQ(doc->pivotX, 1480);
-    EXPECT_EQ(doc->pivotY, 1060);
+    EXPECT_EQ(doc->pointer.placeX, 1480);
+    EXPECT_EQ(doc->pointer.placeY, 1060);
+    EXPECT_EQ(doc->pointer.pivotX, 1480);
+    EXPECT_EQ(doc->pointer.pivotY, 1060);
     EXPECT_EQ(view->placeOffset, 20);
 }
 
 TEST_F(ViewEventsTest, PlacementPointsWalkElevenStepsInACycle) {
-    doc->zoom = 250;
+    doc->viewState.zoom = 250;
     std::vector<int32_t> offsets;
     for (int i = 0; i < 12; ++i) {
         takePlacementPoint(*view, client);
@@ -70,7 +70,7 @@ TEST_F(ViewEventsTest, FocusHandsTheCountsAndMagnificationToTheStatusBar) {
     place(line(0, 20, 100, 20));
     doc->selectById(gone);
     doc->deleteCommand();
-    doc->zoom = 125;
+    doc->viewState.zoom = 125;
     program.paintedCount = -1;
     program.Settings[SetPendingMagnification] = -1;
     onViewFocusIn(*view);

@@ -13,10 +13,10 @@ class UndoJournalTest : public DocumentTest {
 protected:
     int32_t x1Of(int32_t slot) {
         doc->mpara(slot);
-        return doc->current.x1;
+        return doc->working.current.x1;
     }
 
-    bool alive(int32_t slot) const { return doc->slotGroup[slot] >= 0; }
+    bool alive(int32_t slot) const { return doc->drawing.slotGroup[slot] >= 0; }
 };
 
 TEST_F(UndoJournalTest, EmptyJournalsSaySo) {
@@ -38,7 +38,7 @@ TEST_F(UndoJournalTest, PlacingThenMovingAreTwoSteps) {
     host.ticks += 500; // each undo step becomes one redo step by the time it was undone
     doc->undo();
     EXPECT_FALSE(alive(s));
-    EXPECT_EQ(doc->figureCount, 1); // slots are never reused
+    EXPECT_EQ(doc->drawing.figureCount, 1); // slots are never reused
     doc->undo();
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"これ以上戻せません。"});
     doc->redo();
@@ -115,19 +115,19 @@ TEST_F(UndoJournalTest, AnUnknownRecordStopsTheWalk) {
 }
 
 TEST_F(UndoJournalTest, ReentryIsReportedAndTheWriteStillHappens) {
-    doc->riksetBusy = 1;
+    doc->drawing.riksetBusy = 1;
     const int32_t a = place(line(0, 0, 10, 0));
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"rikset多重起動エラー"});
-    EXPECT_EQ(doc->riksetBusy, 0);
+    EXPECT_EQ(doc->drawing.riksetBusy, 0);
     doc->undo();
     EXPECT_FALSE(alive(a));
 }
 
 TEST_F(UndoJournalTest, UnchangedTextsWriteNothing) {
     const int32_t a = place(line(0, 0, 10, 0));
-    const uint32_t end = doc->undoJournal.position();
+    const uint32_t end = doc->drawing.undoJournal.position();
     move(a, 0);
-    EXPECT_EQ(doc->undoJournal.position(), end);
+    EXPECT_EQ(doc->drawing.undoJournal.position(), end);
     EXPECT_EQ(end, 20u);
 }
 
@@ -137,13 +137,13 @@ TEST_F(UndoJournalTest, ALongTextChangeIsReadBackWhole) {
     t.text = std::string(850, 'A');
     t.pattern = 1;
     const int32_t s = place(t);
-    const std::string before = doc->figureTexts[s];
+    const std::string before = doc->drawing.figureTexts[s];
     ASSERT_GE(before.size(), 900u);
     host.ticks += 500;
     move(s, 10);
-    EXPECT_EQ(doc->undoJournal.position(), 20u + 21u + before.size());
+    EXPECT_EQ(doc->drawing.undoJournal.position(), 20u + 21u + before.size());
     doc->undo();
-    EXPECT_EQ(doc->figureTexts[s], before);
+    EXPECT_EQ(doc->drawing.figureTexts[s], before);
 }
 
 TEST_F(UndoJournalTest, ASlotChangedTwiceInOneStepGoesBackToItsFirstText) {
@@ -170,26 +170,27 @@ TEST_F(UndoJournalTest, AStepLargerThanAReadBlockIsReversedWhole) {
     for (int32_t i = 0; i < 700; ++i) {
         t.text = std::string(size_t(i % 10 != 0 ? 850 : 3 + i % 40), char('A' + i % 26));
         place(t);
-        placed.push_back(doc->figureTexts[i]);
+        placed.push_back(doc->drawing.figureTexts[i]);
     }
     host.ticks += 500;
     for (int32_t i = 0; i < 700; ++i) {
         doc->mpara(i);
-        doc->current.x1 += 7;
-        doc->selection[i] = doc->current;
+        doc->working.current.x1 += 7;
+        doc->working.selection[i] = doc->working.current;
     }
-    doc->selectionCount = 700;
+    doc->working.selectionCount = 700;
     ASSERT_TRUE(doc->rikset());
-    doc->selectionCount = 0;
-    ASSERT_GT(doc->undoJournal.position(), 512u * 1024u); // more than two read blocks
-    std::vector<std::string> moved(doc->figureTexts.begin(), doc->figureTexts.begin() + 700);
+    doc->working.selectionCount = 0;
+    ASSERT_GT(doc->drawing.undoJournal.position(), 512u * 1024u); // more than two read blocks
+    std::vector<std::string> moved(doc->drawing.figureTexts.begin(),
+                                   doc->drawing.figureTexts.begin() + 700);
     doc->undo();
-    EXPECT_TRUE(std::equal(placed.begin(), placed.end(), doc->figureTexts.begin()));
-    EXPECT_EQ(doc->figureCount, 700);
+    EXPECT_TRUE(std::equal(placed.begin(), placed.end(), doc->drawing.figureTexts.begin()));
+    EXPECT_EQ(doc->drawing.figureCount, 700);
     EXPECT_TRUE(alive(699));
     host.ticks += 500;
     doc->redo();
-    EXPECT_TRUE(std::equal(moved.begin(), moved.end(), doc->figureTexts.begin()));
+    EXPECT_TRUE(std::equal(moved.begin(), moved.end(), doc->drawing.figureTexts.begin()));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -201,14 +202,14 @@ TEST_F(UndoJournalTest, UndoingTheDeletionOfAGroupedFigureRestoresItsGroup) {
     doc->deleteCommand();
     host.ticks += 500;
     doc->undo();
-    EXPECT_EQ(doc->slotGroup[a], g);
-    EXPECT_EQ(doc->slotGroup[a + 1], g);
-    EXPECT_EQ(doc->groupState[g], 0);
+    EXPECT_EQ(doc->drawing.slotGroup[a], g);
+    EXPECT_EQ(doc->drawing.slotGroup[a + 1], g);
+    EXPECT_EQ(doc->drawing.groupState[g], 0);
     EXPECT_EQ(doc->selectionId(a), GroupIdBase + g);
     host.ticks += 500;
     doc->redo();
-    EXPECT_EQ(doc->slotGroup[a], -1);
-    EXPECT_EQ(doc->groupState[g], -1);
+    EXPECT_EQ(doc->drawing.slotGroup[a], -1);
+    EXPECT_EQ(doc->drawing.groupState[g], -1);
     EXPECT_EQ(doc->selectionId(a + 1), a + 1);
 }
 
@@ -218,23 +219,23 @@ TEST_F(UndoJournalTest, GroupingIsUndoneAndRedone) {
     const int32_t g = group({a, a + 1});
     host.ticks += 500;
     doc->undo();
-    EXPECT_EQ(doc->groupState[g], -1);
-    EXPECT_EQ(doc->slotGroup[a], 0);
+    EXPECT_EQ(doc->drawing.groupState[g], -1);
+    EXPECT_EQ(doc->drawing.slotGroup[a], 0);
     doc->redo();
-    EXPECT_EQ(doc->slotGroup[a + 1], g);
+    EXPECT_EQ(doc->drawing.slotGroup[a + 1], g);
 }
 
 TEST_F(UndoJournalTest, ABoxBreakUpIsOneStep) {
     const int32_t b = place(box(0, 0, 100));
-    const std::string boxText = doc->figureTexts[b];
+    const std::string boxText = doc->drawing.figureTexts[b];
     host.ticks += 500;
     doc->selectById(b);
     doc->ungroupSelection();
-    ASSERT_EQ(doc->figureCount, 4);
+    ASSERT_EQ(doc->drawing.figureCount, 4);
     doc->clearSelection();
     host.ticks += 500;
     doc->undo();
-    EXPECT_EQ(doc->figureTexts[b], boxText);
+    EXPECT_EQ(doc->drawing.figureTexts[b], boxText);
     for (int32_t s = 1; s < 4; ++s) {
         EXPECT_FALSE(alive(s));
     }
@@ -244,37 +245,37 @@ TEST_F(UndoJournalTest, UndoWithASelectionCommitsAndClearsIt) {
     const int32_t a = place(line(0, 0, 10, 0));
     host.ticks += 500;
     doc->selectById(a);
-    doc->selection[0].x1 = 7;
+    doc->working.selection[0].x1 = 7;
     doc->undo();
-    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_EQ(doc->working.selectionCount, 0);
     EXPECT_EQ(x1Of(a), 7);
 }
 
 TEST_F(UndoJournalTest, AppendingToAFullTableIsRefused) {
-    doc->figureCount = PLOTMAX;
+    doc->drawing.figureCount = PLOTMAX;
     Figure f = line(0, 0, 10, 0);
-    doc->selection[0] = f;
-    doc->selectionCount = 1;
+    doc->working.selection[0] = f;
+    doc->working.selectionCount = 1;
     EXPECT_FALSE(doc->rikset());
-    EXPECT_EQ(doc->figureCount, PLOTMAX);
+    EXPECT_EQ(doc->drawing.figureCount, PLOTMAX);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.messages[0].text.starts_with("PLOTMAXエラー"));
-    EXPECT_EQ(doc->undoJournal.position(), 0u);
+    EXPECT_EQ(doc->drawing.undoJournal.position(), 0u);
 }
 
 // A full table refuses the new figures of a commit, but the edits of stored figures in the
 // same selection are still committed; the user is told once.
 TEST_F(UndoJournalTest, AFullTableStillCommitsTheEditsOfStoredFigures) {
     const int32_t a = place(line(0, 0, 10, 0));
-    doc->figureCount = PLOTMAX;
+    doc->drawing.figureCount = PLOTMAX;
     doc->selectById(a);
-    doc->selection[0].x1 = 7;
-    doc->selection[1] = line(0, 0, 20, 0);
-    doc->selection[2] = line(0, 0, 30, 0);
-    doc->selectionCount = 3;
+    doc->working.selection[0].x1 = 7;
+    doc->working.selection[1] = line(0, 0, 20, 0);
+    doc->working.selection[2] = line(0, 0, 30, 0);
+    doc->working.selectionCount = 3;
     EXPECT_FALSE(doc->rikset());
     EXPECT_EQ(x1Of(a), 7);
-    EXPECT_EQ(doc->figureCount, PLOTMAX);
+    EXPECT_EQ(doc->drawing.figureCount, PLOTMAX);
     EXPECT_EQ(host.messages.size(), 1u);
 }
 
@@ -283,12 +284,12 @@ TEST_F(UndoJournalTest, ABoxIsNotBrokenUpWhenItsSidesWouldNotFit) {
     box.kind = KindLwPolyline;
     box.x3 = 100, box.y3 = 100, box.x4 = 0, box.y4 = 100;
     const int32_t b = place(box);
-    doc->figureCount = PLOTMAX - 2;
+    doc->drawing.figureCount = PLOTMAX - 2;
     doc->selectById(b);
     doc->ungroupSelection();
     doc->mpara(b);
-    EXPECT_EQ(doc->current.kind, KindLwPolyline);
-    EXPECT_EQ(doc->figureCount, PLOTMAX - 2);
+    EXPECT_EQ(doc->working.current.kind, KindLwPolyline);
+    EXPECT_EQ(doc->drawing.figureCount, PLOTMAX - 2);
     ASSERT_FALSE(host.messages.empty());
     EXPECT_TRUE(host.messages.back().text.starts_with("PLOTMAXエラー"));
 }
@@ -317,22 +318,22 @@ TEST_F(UndoJournalTest, AFailedJournalWriteLeavesTheTableAsTheJournalHasIt) {
     const int32_t a = place(line(0, 0, 10, 0));
     host.ticks += 500;
     {
-        FileSizeLimit full(doc->undoJournal.position());
+        FileSizeLimit full(doc->drawing.undoJournal.position());
         doc->mpara(a);
-        doc->current.x1 = 99;
-        doc->selection[0] = doc->current;
-        doc->selection[1] = line(5, 5, 50, 5);
-        doc->selectionCount = 2;
+        doc->working.current.x1 = 99;
+        doc->working.selection[0] = doc->working.current;
+        doc->working.selection[1] = line(5, 5, 50, 5);
+        doc->working.selectionCount = 2;
         EXPECT_FALSE(doc->rikset());
         doc->selectById(a);
         doc->deleteSelection();
     }
     EXPECT_EQ(x1Of(a), 0);
-    EXPECT_EQ(doc->figureCount, 1);
+    EXPECT_EQ(doc->drawing.figureCount, 1);
     EXPECT_TRUE(alive(a));
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_NE(host.messages[0].text.find("書き込めません"), std::string::npos);
-    EXPECT_NE(host.messages[0].text.find(doc->undoJournal.path()), std::string::npos);
+    EXPECT_NE(host.messages[0].text.find(doc->drawing.undoJournal.path()), std::string::npos);
     doc->clearSelection();
     doc->undo();
     EXPECT_FALSE(alive(a));
@@ -341,11 +342,11 @@ TEST_F(UndoJournalTest, AFailedJournalWriteLeavesTheTableAsTheJournalHasIt) {
 TEST_F(UndoJournalTest, AFailedRedoRecordKeepsTheUndoRecord) {
     const int32_t a = place(line(0, 0, 10, 0));
     {
-        FileSizeLimit full(doc->redoJournal.position());
+        FileSizeLimit full(doc->drawing.redoJournal.position());
         doc->undo();
     }
     EXPECT_TRUE(alive(a));
-    EXPECT_EQ(doc->undoJournal.position(), 20u);
+    EXPECT_EQ(doc->drawing.undoJournal.position(), 20u);
     doc->undo();
     EXPECT_FALSE(alive(a));
 }

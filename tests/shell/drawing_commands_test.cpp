@@ -19,8 +19,8 @@ protected:
             doc = std::make_unique<CPlandraxDoc>(host, program);
             doc->setModified(true);
         }
-        docs[0]->title = "a.plc";
-        docs[1]->title = "b.plc";
+        docs[0]->file.title = "a.plc";
+        docs[1]->file.title = "b.plc";
     }
 
     std::vector<CPlandraxDoc*> all() { return {docs[0].get(), docs[1].get()}; }
@@ -47,7 +47,7 @@ TEST_F(SettleDrawingsTest, CancelOnALaterDrawingKeepsThemAll) {
 TEST_F(SettleDrawingsTest, YesSavesAndUnmodifiedDrawingsAreNotAsked) {
     const fs::path path = fs::path(::testing::TempDir()) / "plandrax-settle-a.plc";
     fs::remove(path);
-    docs[0]->path = path.string();
+    docs[0]->file.path = path.string();
     docs[1]->setModified(false);
     host.answers = {Answer::Yes};
     EXPECT_TRUE(settleModifiedDrawings(host, all()));

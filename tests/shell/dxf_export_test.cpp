@@ -70,7 +70,7 @@ TEST_F(DxfExportTest, WritesTheChosenFileAndLeavesAGuideText) {
     const std::string file = exported();
     EXPECT_TRUE(file.starts_with(DxfCodePageHeader));
     EXPECT_TRUE(file.ends_with("  0\nENDSEC\n  0\nEOF\n"));
-    EXPECT_EQ(doc->guideText, "DXFファイルを出力しました。");
+    EXPECT_EQ(doc->viewState.guideText, "DXFファイルを出力しました。");
     EXPECT_TRUE(doc->isModified());
     EXPECT_TRUE(host.messages.empty());
 }
@@ -78,16 +78,16 @@ TEST_F(DxfExportTest, WritesTheChosenFileAndLeavesAGuideText) {
 TEST_F(DxfExportTest, CancelWritesNothing) {
     exportDxfCommand(*doc, "");
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_NE(doc->guideText, "DXFファイルを出力しました。");
+    EXPECT_NE(doc->viewState.guideText, "DXFファイルを出力しました。");
 }
 
 TEST_F(DxfExportTest, TheSelectionIsCommittedFirstAndStays) {
     place(line(0, 0, 1000, 0));
     select({0});
-    doc->selection[0].x2 = 2000;
+    doc->working.selection[0].x2 = 2000;
     host.chosenFiles = {path};
     exportDxfCommand(*doc, "");
-    EXPECT_EQ(doc->selectionCount, 1);
+    EXPECT_EQ(doc->working.selectionCount, 1);
     EXPECT_NE(exported().find("11\n200.0\n"), std::string::npos);
 }
 
@@ -122,7 +122,7 @@ TEST_F(DxfExportTest, AFileThatCannotBeWrittenIsTold) {
     exportDxfCommand(*doc, "");
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{Failure});
     EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
-    EXPECT_NE(doc->guideText, "DXFファイルを出力しました。");
+    EXPECT_NE(doc->viewState.guideText, "DXFファイルを出力しました。");
 }
 
 TEST_F(DxfExportTest, ANameWithoutTheExtensionStillGetsTheDxfForm) {

@@ -50,10 +50,10 @@ protected:
     // Places `f` as a new figure (committed at once, as placing does) and clears the selection.
     int32_t place(Figure f) {
         f.slot = -1;
-        doc->selection[0] = f;
-        doc->selectionCount = 1;
+        doc->working.selection[0] = f;
+        doc->working.selectionCount = 1;
         EXPECT_TRUE(doc->rikset());
-        const int32_t slot = doc->selection[0].slot;
+        const int32_t slot = doc->working.selection[0].slot;
         doc->clearSelection();
         return slot;
     }
@@ -61,17 +61,17 @@ protected:
     // Commits a changed copy of `slot` (moved right by `dx`), as an edit and its commit do.
     void move(int32_t slot, int32_t dx) {
         doc->mpara(slot);
-        doc->current.x1 += dx;
-        doc->current.x2 += dx;
-        doc->selection[0] = doc->current;
-        doc->selectionCount = 1;
+        doc->working.current.x1 += dx;
+        doc->working.current.x2 += dx;
+        doc->working.selection[0] = doc->working.current;
+        doc->working.selectionCount = 1;
         ASSERT_TRUE(doc->rikset());
         doc->clearSelection();
     }
 
     // Places `n` short horizontal lines and returns the first slot.
     int32_t placeLines(int n) {
-        const int32_t first = doc->figureCount;
+        const int32_t first = doc->drawing.figureCount;
         for (int i = 0; i < n; ++i) {
             place(line(10 * i, 100, 10 * i + 5, 100));
         }
@@ -87,7 +87,7 @@ protected:
     // Groups the given ids and clears the selection; returns the new group number.
     int32_t group(std::initializer_list<int32_t> ids) {
         select(ids);
-        const int32_t g = doc->groupCount;
+        const int32_t g = doc->drawing.groupCount;
         doc->groupSelection();
         doc->clearSelection();
         return g;

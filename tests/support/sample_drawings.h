@@ -22,8 +22,8 @@ inline Figure lineFigure(int32_t x) {
 
 inline void commit(CPlandraxDoc& doc, Figure f) {
     f.slot = -1;
-    doc.selection[0] = std::move(f);
-    doc.selectionCount = 1;
+    doc.working.selection[0] = std::move(f);
+    doc.working.selectionCount = 1;
     doc.rikset();
     doc.clearSelection();
 }
@@ -55,14 +55,14 @@ inline std::string writeInfoSample(const std::filesystem::path& folder) {
     groupSlots(*doc, {1});
     groupSlots(*doc, {2, 4});
     groupSlots(*doc, {2, 5});
-    doc->groupNames[4] = "\x95\x94\x95\x69"; // 部品
+    doc->drawing.groupNames[4] = "\x95\x94\x95\x69"; // 部品
     doc->selectById(0);
     doc->selectById(1);
     doc->deleteSelection();
     doc->clearSelection();
-    doc->bgShown = 1;
-    doc->bgPath = "plan.png";
-    doc->bgRect = {0, 1500, 2000, 0};
+    doc->sheet.bgShown = 1;
+    doc->sheet.bgPath = "plan.png";
+    doc->sheet.bgRect = {0, 1500, 2000, 0};
     const std::string path = folder / "sample.plc";
     EXPECT_TRUE(saveDocument(*doc, path));
     return path;
@@ -83,8 +83,8 @@ inline std::string writeCircleAndText(const std::filesystem::path& folder) {
     text.kind = KindText;
     text.text = "\x95\xbd\x96\xca\x90\x7d"; // 平面図
     for (Figure f : {circle, text}) {
-        doc->selection[0] = f;
-        doc->selectionCount = 1;
+        doc->working.selection[0] = f;
+        doc->working.selectionCount = 1;
         doc->rikset();
         doc->clearSelection();
     }

@@ -59,12 +59,12 @@ PlandraxViewWidget::PlandraxViewWidget(CPlandraxDoc& doc, Host& host, int viewId
     }
     viewport()->setMouseTracking(true); // moves without a button find handles and key points
     overlay_ = [this](Surface& surface) { paintPointerOverlay(pointer_, surface); };
-    doc.onUpdateAllViews = [this] { invalidateAll(); };
+    docView_ = doc.addView([this] { invalidateAll(); });
 }
 
 PlandraxViewWidget::~PlandraxViewWidget() {
     stopViewTimers(view_);
-    view_.doc.onUpdateAllViews = nullptr;
+    view_.doc.removeView(docView_);
 }
 
 Extent PlandraxViewWidget::client() const {

@@ -78,7 +78,8 @@ private:
     void showContextMenu(const ContextMenu& menu, const QPoint& globalPosition);
 
     CPlandraxView view_;
-    int wheelRest_ = 0; // wheel movement short of a whole notch
+    int32_t docView_ = 0; // this view's entry in the document's views
+    int wheelRest_ = 0;   // wheel movement short of a whole notch
     QImage image_;
     bool wholeInvalid_ = true;
     bool shown_ = false;

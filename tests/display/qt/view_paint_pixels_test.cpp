@@ -25,12 +25,12 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         installFaceSubstitutions();
-        doc->paperKind = 4;
-        doc->sheetWidth = 5940;
-        doc->sheetHeight = 4200;
-        doc->gridPitch = 100;
-        doc->tinyThreshold = 30;
-        doc->viewReady = 1;
+        doc->sheet.paperKind = 4;
+        doc->sheet.sheetWidth = 5940;
+        doc->sheet.sheetHeight = 4200;
+        doc->viewState.gridPitch = 100;
+        doc->viewState.tinyThreshold = 30;
+        doc->viewState.viewReady = 1;
         fillDrawing();
         view = std::make_unique<CPlandraxView>(*doc, host, 1);
     }
@@ -83,18 +83,18 @@ protected:
         const int32_t count = 3000;
         for (int32_t i = 0; i < count; ++i) {
             Figure f = figureAt(i);
-            doc->figureTexts[size_t(i)] = encodeFigure(f, false);
-            doc->slotGroup[size_t(i)] = i % 97 == 5 ? -1 : (i % 211 == 7 ? 3 : 0);
+            doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
+            doc->drawing.slotGroup[size_t(i)] = i % 97 == 5 ? -1 : (i % 211 == 7 ? 3 : 0);
         }
-        doc->figureCount = count;
+        doc->drawing.figureCount = count;
         for (int32_t slot : {10, 7, 218}) {
             Figure f;
-            decodeFigure(doc->figureTexts[size_t(slot)], f);
+            decodeFigure(doc->drawing.figureTexts[size_t(slot)], f);
             f.slot = slot;
             f.x1 += 40; // being edited: differs from the stored record
-            doc->selection[size_t(doc->selectionCount++)] = f;
+            doc->working.selection[size_t(doc->working.selectionCount++)] = f;
         }
-        doc->selectionColour = 0x0000FF;
+        doc->viewState.selectionColour = 0x0000FF;
     }
 
     // Paints the whole view onto a 1920 x 1080 image at `zoom`.
@@ -112,13 +112,13 @@ protected:
     // A hash of the coverage map and the tiny flags that the last paint left.
     uint64_t mapHash() const {
         uint64_t hash = 14695981039346656037u;
-        for (int32_t x = 0; x < doc->sheetWidth; ++x) {
-            for (int32_t y = 0; y < doc->sheetHeight; ++y) {
-                hash = fnv(hash, doc->coverMap.at(x, y));
+        for (int32_t x = 0; x < doc->sheet.sheetWidth; ++x) {
+            for (int32_t y = 0; y < doc->sheet.sheetHeight; ++y) {
+                hash = fnv(hash, doc->viewState.coverMap.at(x, y));
             }
         }
-        for (int32_t slot = 0; slot < doc->figureCount; ++slot) {
-            hash = fnv(hash, doc->tinyFlag[size_t(slot)]);
+        for (int32_t slot = 0; slot < doc->drawing.figureCount; ++slot) {
+            hash = fnv(hash, doc->viewState.tinyFlag[size_t(slot)]);
         }
         return hash;
     }
@@ -158,7 +158,7 @@ TEST_F(ViewPaintPixelsTest, MixedDrawingPaintsTheSamePixelsAndMap) {
     };
     const QString folder = QStringLiteral(PLANDRAX_TEST_DATA "/display/");
     for (const Case& c : cases) {
-        doc->refMode = c.refMode;
+        doc->viewState.refMode = c.refMode;
         const QImage image = paint(c.zoom, c.originX, c.originY);
         EXPECT_EQ(mapHash(), MixedMapHash) << c.reference;
         if (qEnvironmentVariableIsSet("PLANDRAX_UPDATE_REFERENCES")) {

@@ -31,13 +31,13 @@ protected:
         line.x2 = 300;
         line.y2 = 100;
         line.lineWidth = 3;
-        doc->selection[0] = line;
-        doc->selectionCount = 1;
+        doc->working.selection[0] = line;
+        doc->working.selectionCount = 1;
         ASSERT_TRUE(doc->rikset());
         doc->clearSelection();
-        doc->zoom = 100;
-        doc->originX = 0;
-        doc->originY = 0;
+        doc->viewState.zoom = 100;
+        doc->viewState.originX = 0;
+        doc->viewState.originY = 0;
         widget = std::make_unique<PlandraxViewWidget>(*doc, host, 1);
         widget->resize(1000, 700);
         widget->show();
@@ -78,7 +78,7 @@ TEST_F(ViewPointerInputTest, AHandleDragRedrawsOnlyTheOverlay) {
     send(QEvent::MouseButtonPress, {200, 100}, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {200, 100}, Qt::LeftButton, Qt::NoButton);
     settle();
-    ASSERT_EQ(doc->selectionCount, 1);
+    ASSERT_EQ(doc->working.selectionCount, 1);
     hover({300, 100});
     EXPECT_EQ(widget->viewport()->cursor().shape(), Qt::SizeAllCursor);
     send(QEvent::MouseButtonPress, {300, 100}, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
@@ -96,7 +96,8 @@ TEST_F(ViewPointerInputTest, AHandleDragRedrawsOnlyTheOverlay) {
     send(QEvent::MouseButtonRelease, {340, 300}, Qt::LeftButton, Qt::NoButton);
     settle();
     EXPECT_GT(widget->fullPaintCount(), paints);
-    EXPECT_EQ((Point{doc->selection[0].x2, doc->selection[0].y2}), (Point{340, 300}));
+    EXPECT_EQ((Point{doc->working.selection[0].x2, doc->working.selection[0].y2}),
+              (Point{340, 300}));
     EXPECT_TRUE(inkAt(widget->paintedImage(), {220, 200}));
 }
 
@@ -110,7 +111,8 @@ TEST_F(ViewPointerInputTest, TheGuideWindowsShiftLockActsAsAHeldKey) {
     send(QEvent::MouseButtonPress, {300, 100}, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, {360, 180}, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {360, 180}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ((Point{doc->selection[0].x2, doc->selection[0].y2}), (Point{360, 100}));
+    EXPECT_EQ((Point{doc->working.selection[0].x2, doc->working.selection[0].y2}),
+              (Point{360, 100}));
 }
 
 TEST_F(ViewPointerInputTest, ABandEndsWhenTheButtonCameUpOutside) {
