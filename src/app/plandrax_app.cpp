@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "display/qt/text_font_resolver.h"
 #include "interaction/guide_window.h"
+#include "interaction/placing.h"
 #include "interaction/qt/flot.h"
 #include "interaction/qt/ninput_dialog.h"
 #include "interaction/qt/plandrax_view_widget.h"
@@ -149,6 +150,13 @@ void CPlandraxApp::registerCommands() {
 }
 
 void CPlandraxApp::registerViewCommands() {
+    for (int command : PlacingCommands) {
+        router_.setHandler(command, [this, command] {
+            if (PlandraxViewWidget* view = activeView()) {
+                view->placeCommand(command);
+            }
+        });
+    }
     for (const auto& [command, zoom] : {std::pair{CmdFitWholeSheet, ZoomCommand::WholeSheet},
                                         {CmdZoomIn, ZoomCommand::In},
                                         {CmdZoomOut, ZoomCommand::Out},

@@ -1,14 +1,16 @@
 // The drawing view's timer ticks, its placement point and its focus changes.
 #include "interaction/view_events.h"
 
+#include "interaction/commit_selection.h"
+#include "interaction/placing.h"
 #include "model/settings.h"
 
 namespace plandrax {
 namespace {
 
 // Every timer a view may run, for the stop at its end.
-constexpr int viewTimerIds[] = {
-    1, 2, 4, TimerStartFit, 10, TimerBackgroundFailed, TimerHousekeeping};
+constexpr int viewTimerIds[] = {1,  TimerRepaint,          TimerTextEntryEnd, TimerStartFit,
+                                10, TimerBackgroundFailed, TimerHousekeeping};
 
 void fitOnStart(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
@@ -23,6 +25,12 @@ void fitOnStart(CPlandraxView& view, Extent client) {
 
 void rearmHousekeeping(CPlandraxView& view) {
     view.host.startTimer(view.viewId, TimerHousekeeping, 500);
+}
+
+void textEntryEnded(CPlandraxView& view) {
+    view.host.killTimer(view.viewId, TimerTextEntryEnd);
+    commitSelection(view.doc);
+    view.doc.guideText = TextPlacedGuide;
 }
 
 TickOutcome housekeeping(CPlandraxView& view, bool captionEmpty) {
@@ -58,6 +66,13 @@ TickOutcome onViewTimer(CPlandraxView& view, int timerId, Extent client, bool ca
         return {};
     case TimerHousekeeping:
         return housekeeping(view, captionEmpty);
+    case TimerRepaint:
+        view.host.killTimer(view.viewId, TimerRepaint);
+        view.doc.updateAllViews();
+        return {};
+    case TimerTextEntryEnd:
+        textEntryEnded(view);
+        return {};
     default:
         return {};
     }

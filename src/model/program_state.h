@@ -4,9 +4,11 @@
 
 #include "model/settings.h"
 #include "platform/point.h"
+#include "platform/text_entry_box.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace plandrax {
@@ -32,6 +34,9 @@ struct ProgramState {
     // mode label ("on" or "off"), handed over every 100 ms.
     std::string guideTextCopy;
     std::string refModeLabelCopy;
+
+    // The in-place text entry box while one is open (Settings[SetTextEntryOpen] is 1).
+    std::unique_ptr<TextEntryBox> textEntry;
 
     // The folder offered by the open and export choosers and scanned for backups (settings
     // value "savepath"), and the root folder of the parts library ("bhinpath").

@@ -94,6 +94,38 @@ bool convertToCp932(std::string_view text, const char* fromCode, std::string& ou
     return convert(text, "CP932", fromCode, "?", out);
 }
 
+namespace {
+
+// Bytes of the UTF-8 character that starts with `lead` (1 for a stray byte).
+size_t utf8Width(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+} // namespace
+
+Cp932Split splitForCp932(std::string_view utf8) {
+    Cp932Split split;
+    for (size_t i = 0; i < utf8.size();) {
+        const std::string_view character =
+            utf8.substr(i, utf8Width(static_cast<unsigned char>(utf8[i])));
+        i += character.size();
+        const std::string bytes = utf8ToCp932(character);
+        if (bytes == "?" && character != "?") {
+            split.leftOut += character;
+        } else {
+            split.cp932 += bytes;
+            split.kept += character;
+        }
+    }
+    return split;
+}
+
 size_t cp932CutLength(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) {
         return text.size();

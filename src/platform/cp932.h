@@ -28,6 +28,14 @@ std::string cp932ToUtf8(std::string_view cp932);
 // hold. Returns false (leaving `out` untouched) when iconv does not know `fromCode`.
 bool convertToCp932(std::string_view text, const char* fromCode, std::string& out);
 
+// A typed UTF-8 text split into what CP932 can hold and what it cannot.
+struct Cp932Split {
+    std::string cp932;   // the characters CP932 holds, as CP932 bytes
+    std::string kept;    // the same characters in UTF-8
+    std::string leftOut; // the characters CP932 cannot hold, in UTF-8, in order
+};
+Cp932Split splitForCp932(std::string_view utf8);
+
 // The longest prefix length of `text`, at most `maxBytes`, that does not end inside a
 // double-byte character.
 size_t cp932CutLength(std::string_view text, size_t maxBytes);

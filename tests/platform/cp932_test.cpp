@@ -44,3 +44,31 @@ TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
 
 } // namespace
 } // namespace plandrax
+
+namespace plandrax {
+namespace {
+
+TEST(SplitForCp932, KeepsWhatCp932HoldsAndNamesTheRest) {
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* leftOut;
+    } cases[] = {
+        {"平面図 1/50", "平面図 1/50", ""},
+        {"A😀B", "AB", "😀"},
+        {"𠮷野家", "野家", "𠮷"},
+        {"①髙?", "①髙?", ""},
+        {"한글a", "a", "한글"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const Cp932Split split = splitForCp932(c.typed);
+        EXPECT_EQ(split.kept, c.kept) << c.typed;
+        EXPECT_EQ(split.leftOut, c.leftOut) << c.typed;
+        EXPECT_EQ(split.cp932, utf8ToCp932(c.kept)) << c.typed;
+        EXPECT_EQ(cp932ToUtf8(split.cp932), c.kept) << c.typed;
+    }
+}
+
+} // namespace
+} // namespace plandrax

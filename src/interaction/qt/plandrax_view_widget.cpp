@@ -2,6 +2,9 @@
 #include "interaction/qt/plandrax_view_widget.h"
 
 #include "display/qt/text_font_resolver.h"
+#include "interaction/commit_selection.h"
+#include "interaction/placing.h"
+#include "interaction/qt/text_entry_edit.h"
 #include "interaction/view_events.h"
 #include "platform/qt/painter_surface.h"
 
@@ -63,6 +66,10 @@ PlandraxViewWidget::PlandraxViewWidget(CPlandraxDoc& doc, Host& host, int viewId
 }
 
 PlandraxViewWidget::~PlandraxViewWidget() {
+    if (auto* entry = dynamic_cast<QtTextEntry*>(openTextEntry(view_.doc.program));
+        entry && entry->view() == this) {
+        setOpenTextEntry(view_.doc.program, nullptr);
+    }
     stopViewTimers(view_);
     view_.doc.removeView(docView_);
 }
@@ -124,6 +131,19 @@ void PlandraxViewWidget::tellMessage(const std::optional<std::string>& text) {
 
 void PlandraxViewWidget::zoomCommand(ZoomCommand command) {
     tellMessage(runZoomCommand(view_, command, client()));
+}
+
+void PlandraxViewWidget::placeCommand(int command) {
+    const auto openEntry = [this](const PixelRect& rect) {
+        auto* edit = new TextEntryEdit(viewport(), rect);
+        edit->onEnded = [this] { endTextEntry(view_.host, view_.viewId); };
+        edit->onLeftOut = [this](const std::string& notice) {
+            view_.doc.guideText = notice;
+            emit messageText(QString::fromStdString(notice));
+        };
+        return std::make_unique<QtTextEntry>(edit, this);
+    };
+    emit messageText(QString::fromUtf8(placeFigure(view_, command, client(), openEntry)));
 }
 
 void PlandraxViewWidget::wheelEvent(QWheelEvent* event) {

@@ -41,6 +41,8 @@ public:
     const ViewPointer& pointer() const { return pointer_; }
 
     void zoomCommand(ZoomCommand command);
+    // A placing command; a text opens the entry box over the view.
+    void placeCommand(int command);
     // A tick of one of the view's timers.
     void onTimer(int timerId);
     // The close that the tick asked for was declined: the view's ticks go on.
