@@ -2,6 +2,7 @@
 #include "app/main_frame.h"
 
 #include "app/command_actions.h"
+#include "app/drawing_windows.h"
 #include "app/qt_text.h"
 #include "model/program_state.h"
 #include "res/accelerators.h"
@@ -51,12 +52,9 @@ CMainFrame::CMainFrame(CommandRouter& router, ProgramState& program, QWidget* pa
     setCentralWidget(mdiArea_);
     setAcceptDrops(true);
     // The caption names the active drawing.
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        const QString name = window ? window->windowTitle() : QString();
-        setWindowTitle(name.isEmpty() ? QStringLiteral("Plandrax")
-                                      : QStringLiteral("Plandrax - [%1]").arg(name));
-    });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::updateCaption);
     buildMenus();
+    windows_ = new DrawingWindows(mdiArea_, menuHolding(CmdCascade), this);
     buildToolBar();
     buildStatusBar();
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
@@ -64,6 +62,14 @@ CMainFrame::CMainFrame(CommandRouter& router, ProgramState& program, QWidget* pa
     program_.Settings[SetFrameClosing] = 0;
     program_.Settings[SetPendingMagnification] = -1; // nothing to show until a view reports
     guideTimer_ = startTimer(100);
+}
+
+CMainFrame::~CMainFrame() {
+    // The document area and its windows go after this object: they must not call it back.
+    mdiArea_->disconnect(this);
+    for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+        child->disconnect(this);
+    }
 }
 
 void CMainFrame::buildMenus() {
@@ -76,6 +82,7 @@ void CMainFrame::fillMenu(QMenu* menu, const MenuEntry& entry) {
     for (const MenuEntry& e : entry.items) {
         switch (e.kind) {
         case MenuEntry::Kind::Command:
+            commandMenus_[e.command] = menu;
             menu->addAction(actions_->action(e.command));
             addAction(actions_->action(e.command)); // keys work while the menu bar is hidden
             break;
@@ -152,6 +159,23 @@ void CMainFrame::buildStatusBar() {
         statusBar()->setVisible(!statusBar()->isVisible());
         toggle->setChecked(statusBar()->isVisible());
     });
+}
+
+QMenu* CMainFrame::menuHolding(int command) const {
+    auto it = commandMenus_.find(command);
+    return it == commandMenus_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::addDrawingWindow(QMdiSubWindow* child) {
+    windows_->add(child);
+    connect(child, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });
+}
+
+void CMainFrame::updateCaption() {
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    const QString name = active ? active->windowTitle() : QString();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Plandrax")
+                                  : QStringLiteral("Plandrax - [%1]").arg(name));
 }
 
 QComboBox* CMainFrame::attributeBox(int command) const {

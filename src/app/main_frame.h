@@ -11,12 +11,14 @@
 class QComboBox;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
 namespace plandrax {
 
 class CommandActions;
+class DrawingWindows;
 class CommandRouter;
 struct MenuEntry;
 struct ProgramState;
@@ -26,8 +28,14 @@ class CMainFrame : public QMainWindow {
 
 public:
     CMainFrame(CommandRouter& router, ProgramState& program, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
+    DrawingWindows& windows() const { return *windows_; }
+    // Shows a drawing window in the document area; the caption follows its title.
+    void addDrawingWindow(QMdiSubWindow* child);
+    // The menu that holds a command's item.
+    QMenu* menuHolding(int command) const;
     CommandActions& actions() const { return *actions_; }
     QToolBar* toolBar() const { return toolBar_; }
     QComboBox* attributeBox(int command) const;
@@ -67,6 +75,8 @@ private:
     void buildToolBar();
     QComboBox* makeAttributeBox(int command, int width);
     void buildStatusBar();
+    // "Plandrax - [name]" of the active drawing, or "Plandrax" alone.
+    void updateCaption();
     // Runs the command of an accelerator key; false for a key without one.
     bool runAccelerator(QKeyEvent& event);
 
@@ -74,6 +84,8 @@ private:
     ProgramState& program_;
     CommandActions* actions_;
     QMdiArea* mdiArea_;
+    DrawingWindows* windows_ = nullptr;
+    std::map<int, QMenu*> commandMenus_;
     QToolBar* toolBar_ = nullptr;
     QLabel* countPane_ = nullptr;
     QLabel* zoomPane_ = nullptr;

@@ -4,6 +4,7 @@
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
 #include "app/command_actions.h"
+#include "app/drawing_windows.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "display/qt/text_font_resolver.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMdiArea>
@@ -81,11 +83,13 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     frame_->setCloseHandler([this] { return closeAllDrawings(); });
     wireFrameToViews();
     registerCommands();
+    // Without a window manager a maximise request does nothing; start at the screen's size.
+    // Laid out before the drawings open, their windows take the document area's real size.
+    frame_->setGeometry(frame_->screen()->availableGeometry());
+    frame_->layout()->activate();
     if (!openStartupDrawings(args)) {
         return false;
     }
-    // Without a window manager a maximise request does nothing; start at the screen's size.
-    frame_->setGeometry(frame_->screen()->availableGeometry());
     frame_->showMaximized();
     flot_ = new Flot(host_, program_, frame_.get(), [this](int command) {
         QTimer::singleShot(0, frame_.get(), [this, command] { router_.execute(command); });
@@ -128,15 +132,15 @@ void CPlandraxApp::exitInstance() {
 }
 
 void CPlandraxApp::registerCommands() {
-    QMdiArea* area = frame_->mdiArea();
+    DrawingWindows& windows = frame_->windows();
     router_.setHandler(CmdAbout, [this] { CAboutDlg(frame_.get()).exec(); });
     router_.setHandler(CmdPrinterSetup, [this] { printerSetup(); });
     router_.setHandler(CmdHelpWindow, [this] { toggleGuideWindow(); });
     router_.setHandler(CmdExit, [this] { frame_->close(); });
-    router_.setHandler(CmdCascade, [area] { area->cascadeSubWindows(); });
-    router_.setHandler(CmdTileVertical, [area] { area->tileSubWindows(); });
-    router_.setHandler(CmdTileHorizontal, [area] { area->tileSubWindows(); });
-    router_.setHandler(CmdArrangeIcons, [area] { area->tileSubWindows(); });
+    router_.setHandler(CmdCascade, [&windows] { windows.cascade(); });
+    router_.setHandler(CmdTileVertical, [&windows] { windows.tile(TileDirection::SideBySide); });
+    router_.setHandler(CmdTileHorizontal, [&windows] { windows.tile(TileDirection::Stacked); });
+    router_.setHandler(CmdArrangeIcons, [&windows] { windows.arrangeIcons(); });
     router_.setHandler(CmdRepeat, [] {});
     registerHelpCommands();
     registerDrawingCommands();
@@ -232,8 +236,7 @@ CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
         }
     });
 
-    frame_->mdiArea()->addSubWindow(child);
-    child->showMaximized();
+    frame_->addDrawingWindow(child);
     view->setFocus();
     return child;
 }
