@@ -45,6 +45,9 @@ bool isDxfName(std::string_view fileName);
 // document modified (the save clears the mark).
 std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName);
 
+// Tells the user how many entities did not fit the figure table, when any did not.
+void tellOverflow(CPlandraxDoc& doc, int32_t overflowFigures);
+
 // Reads file bytes into a freshly constructed document. No input reads beyond `bytes`.
 DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes, std::string_view fileName);
 

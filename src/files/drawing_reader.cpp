@@ -1,7 +1,7 @@
 // Reading the drawing file: DXF header, entity section, group list, sheet and trailer lines.
 #include "files/drawing_file.h"
+#include "files/dxf_drawing.h"
 #include "files/dxf_entity.h"
-#include "files/dxf_fit.h"
 #include "files/dxf_header.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
@@ -123,31 +123,24 @@ enum class EntityPhaseEnd {
     EndOfBytes,
 };
 
-// Stores one gathered entity in the next slot: its texts in CP932 and below the length limit.
-void storeEntity(CPlandraxDoc& doc, std::string_view entity, const DxfHeader& header,
-                 const DxfTextEncoding& encoding, DrawingReadResult& result) {
-    if (header.isForeign() && !isImportedEntity(entity)) {
-        countNotImported(result.notImported, entityType(entity));
-        return;
-    }
+// Stores one gathered entity of a native file in the next slot, below the length limit.
+void storeEntity(CPlandraxDoc& doc, std::string_view entity, DrawingReadResult& result) {
     if (doc.drawing.figureCount >= PLOTMAX) {
         ++result.overflowFigures;
         return;
     }
     std::string& text = doc.drawing.figureTexts[doc.drawing.figureCount];
     text.assign(entity);
-    const bool fitFollows = !header.hasNativeLimits() &&
-                            dxfNeedsFit(header.limits, doc.sheet.sheetWidth, doc.sheet.sheetHeight);
-    prepareDxfEntity(text, encoding, header.isForeign(), fitFollows);
+    prepareDxfEntity(text, DxfTextEncoding{}, false);
     doc.drawing.slotGroup[doc.drawing.figureCount++] = 0;
 }
 
-// The entity phase: each entity from its code 0 line up to the next code 0 line becomes one
-// slot. In a DXF file the OBJECTS section and whatever else follows the entity section are not
-// read: the next SECTION ends the phase.
-EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& header,
+// The entity phase: each entity from its code 0 line up to the next code 0 line goes to the
+// importer of a foreign file, or becomes one slot of a native one. In a DXF file the OBJECTS
+// section and whatever else follows the entity section are not read: the next SECTION ends the
+// phase.
+EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, DxfImporter* importer,
                             DrawingReadResult& result) {
-    const DxfTextEncoding encoding = dxfTextEncoding(header);
     doc.drawing.figureCount = 0;
     std::string gathered;
     size_t complete = 0; // bytes of `gathered` up to its last value line
@@ -155,11 +148,18 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, const DxfHeader& 
     // the first entity, are no figure: kept as one, a save would write them after the figure
     // before, and reading the file again would join the two.
     bool inEntity = false;
+    auto store = [&] {
+        const std::string_view entity = std::string_view(gathered).substr(0, complete);
+        if (importer != nullptr) {
+            importer->add(entity);
+        } else {
+            storeEntity(doc, entity, result);
+        }
+    };
     while (auto codeLine = in.line()) {
         const bool entityStart = leadingInteger(*codeLine) == 0;
         if (entityStart && complete > 0) {
-            storeEntity(doc, std::string_view(gathered).substr(0, complete), header, encoding,
-                        result);
+            store();
         }
         if (entityStart) {
             gathered.clear();
@@ -296,19 +296,45 @@ bool readTrailerLines(FileReader& in, CPlandraxDoc& doc) {
     return true;
 }
 
-void tellNotImported(CPlandraxDoc& doc, const DxfNotImported& notImported) {
-    if (!notImported.empty()) {
-        doc.host.tell(notImportedMessage(notImported));
-    }
-}
-
 void tellDamaged(CPlandraxDoc& doc, std::string_view fileName) {
     doc.host.tell(std::string(fileName) +
                       " は壊れています。\n壊れているところの手前までを読み込みました。",
                   MessageIcon::Warning);
 }
 
+// The group list, sheet and trailer lines after the EOF line; false when they are damaged.
+bool readTrailer(FileReader& in, CPlandraxDoc& doc) {
+    return readGroups(in, doc) && readSheet(in, doc) && readTrailerLines(in, doc);
+}
+
+// A DXF file from another program: its entities converted, fitted to the sheet and stored. One
+// without limits of its own may still carry the trailer of a drawing after its EOF line.
+DrawingReadResult readForeignDrawing(FileReader& in, CPlandraxDoc& doc, const DxfHeader& header,
+                                     std::string_view fileName, DrawingReadResult result) {
+    result.dxf = !header.hasNativeLimits();
+    DxfImporter importer(header);
+    const EntityPhaseEnd end = readEntities(in, doc, &importer, result);
+    importer.finish();
+    storeDxfDrawing(doc, importer, header, result);
+    const bool complete =
+        end == EntityPhaseEnd::Eof || (end == EntityPhaseEnd::NextSection && skipToEof(in));
+    const bool trailerFollows = !result.dxf && end == EntityPhaseEnd::Eof && !in.onlyBlanksRemain();
+    if (!complete || (trailerFollows && !readTrailer(in, doc))) {
+        result.damaged = true;
+        tellDamaged(doc, fileName);
+    }
+    return result;
+}
+
 } // namespace
+
+void tellOverflow(CPlandraxDoc& doc, int32_t overflowFigures) {
+    if (overflowFigures > 0) {
+        doc.host.tell("図形が" + std::to_string(PLOTMAX) + "個を超えています。超えた " +
+                          std::to_string(overflowFigures) + " 個は読み込みませんでした。",
+                      MessageIcon::Warning);
+    }
+}
 
 DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
                               std::string_view fileName) {
@@ -326,35 +352,20 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
     result.limmaxY = header.limits.limmaxY;
     result.notDrawing = !header.sectionSeen;
     doc.newDrawing();
-    const EntityPhaseEnd end = readEntities(in, doc, header, result);
-    if (result.overflowFigures > 0) {
-        doc.host.tell("図形が" + std::to_string(PLOTMAX) + "個を超えています。超えた " +
-                          std::to_string(result.overflowFigures) + " 個は読み込みませんでした。",
-                      MessageIcon::Warning);
+    if (header.isForeign()) {
+        return readForeignDrawing(in, doc, header, fileName, result);
     }
+    const EntityPhaseEnd end = readEntities(in, doc, nullptr, result);
+    tellOverflow(doc, result.overflowFigures);
     // A file cut before the EOF line is damaged, a DXF file as much as a native one.
     const bool complete =
         end == EntityPhaseEnd::Eof || (end == EntityPhaseEnd::NextSection && skipToEof(in));
-    result.dxf = !header.hasNativeLimits();
-    if (result.dxf) {
-        result.dxfDropped = fitDxf(doc, header.limits).dropped;
-    }
-    tellNotImported(doc, result.notImported);
-    if (result.dxf) {
-        if (!complete) {
-            result.damaged = true;
-            tellDamaged(doc, fileName);
-        }
+    if ((end == EntityPhaseEnd::NextSection && complete) ||
+        (end == EntityPhaseEnd::Eof && in.atEnd())) {
+        // A native file may end without trailer.
         return result;
     }
-    const bool ended = in.atEnd() || (header.isForeign() && in.onlyBlanksRemain());
-    if ((end == EntityPhaseEnd::NextSection && complete) || (end == EntityPhaseEnd::Eof && ended)) {
-        // A DXF file without limits keeps its entities as read and has no trailer of ours; a
-        // native file may end without trailer.
-        return result;
-    }
-    if (end != EntityPhaseEnd::Eof || !readGroups(in, doc) || !readSheet(in, doc) ||
-        !readTrailerLines(in, doc)) {
+    if (end != EntityPhaseEnd::Eof || !readTrailer(in, doc)) {
         result.damaged = true;
         tellDamaged(doc, fileName);
         return result;

@@ -48,13 +48,6 @@ std::string_view entityType(std::string_view entity) {
     return entity.substr(start, end - start);
 }
 
-bool isImportedEntity(std::string_view entity) {
-    const std::string_view type = entityType(entity);
-    Figure f;
-    return decodeFigure(entity.substr(0, size_t(type.data() - entity.data()) + type.size()), f) !=
-           KindNone;
-}
-
 int32_t decodeDxfEntity(std::string_view text, Figure& f) {
     f = Figure{};
     f.lineType = 10;
@@ -91,6 +84,13 @@ void dropNonColours(std::string& entity) {
 }
 
 } // namespace
+
+std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& encoding) {
+    std::string text(entity);
+    convertEntityTexts(text, encoding);
+    dropNonColours(text);
+    return text;
+}
 
 void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign,
                       bool fitFollows) {

@@ -18,8 +18,9 @@ int32_t decodeDxfEntity(std::string_view text, Figure& f);
 // The type name of an entity text: the value of its first line pair ("LINE", "INSERT").
 std::string_view entityType(std::string_view entity);
 
-// True when the entity's type is one that becomes a figure.
-bool isImportedEntity(std::string_view entity);
+// An entity of a file from another program with its texts in CP932 and without the colour
+// groups (62) that name no colour.
+std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& encoding);
 
 // Prepares one entity as read from a file. In a `foreign` file (written by another program) its
 // texts become CP932 and colour groups (62) that name no colour are left out: BYLAYER (256) and

@@ -1,51 +1,53 @@
-// The DXF fit: the scale ladder, moving to the sheet origin, scaling and dropping tiny figures.
+// The DXF fit: extents of every figure, the scale ladder, placement, scaling and dropping.
 #include "files/dxf_fit.h"
 
-#include "files/dxf_entity.h"
-#include "model/document.h"
-#include "model/figure_codec.h"
+#include "files/dxf_chain.h"
+#include "files/dxf_extents.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <cmath>
 
 namespace plandrax {
 namespace {
 
-struct Extents {
-    int64_t xmin = 999999, xmax = -999999;
-    int64_t ymin = 999999, ymax = -999999;
+// The map from full size to the sheet: (x − originX) / scale, truncated like the ladder's fit.
+struct Placement {
+    int64_t originX = 0;
+    int64_t originY = 0;
+    int32_t scale = 1;
+    bool fitted = false; // figures that degenerate are dropped only by a fit
+
+    int32_t x(int64_t v) const { return static_cast<int32_t>((v - originX) / scale); }
+    int32_t y(int64_t v) const { return static_cast<int32_t>((v - originY) / scale); }
 };
 
-// The extents of point 1 over every figure. An empty text (an entity too long to keep that the
-// decoder does not know) has no point.
-Extents pointOneExtents(std::span<const std::string> texts, std::span<const Figure> figures) {
-    Extents e;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].empty()) {
-            continue;
-        }
-        const Figure& f = figures[i];
-        e.xmin = std::min<int64_t>(e.xmin, f.x1);
-        e.xmax = std::max<int64_t>(e.xmax, f.x1);
-        e.ymin = std::min<int64_t>(e.ymin, f.y1);
-        e.ymax = std::max<int64_t>(e.ymax, f.y1);
+Placement placement(const DxfExtents& e, const DxfLimits& limits, bool limitsGiven, int32_t sw,
+                    int32_t sh) {
+    if (e.empty()) {
+        return {};
     }
-    return e;
+    const int64_t xmin = static_cast<int64_t>(std::floor(e.xmin));
+    const int64_t ymin = static_cast<int64_t>(std::floor(e.ymin));
+    const int64_t w = static_cast<int64_t>(std::ceil(e.xmax)) - xmin;
+    const int64_t h = static_cast<int64_t>(std::ceil(e.ymax)) - ymin;
+    if (limitsGiven && dxfNeedsFit(limits, sw, sh)) {
+        return {xmin, ymin, dxfFitScale(w / 10, h / 10, sw, sh), true};
+    }
+    if (e.xmin >= 0 && e.ymin >= 0 && e.xmax <= sw && e.ymax <= sh) {
+        return {};
+    }
+    const int32_t s = w <= sw && h <= sh ? 1 : dxfFitScale(w / 10, h / 10, sw, sh);
+    return {xmin - (int64_t{sw} * s - w) / 2, ymin - (int64_t{sh} * s - h) / 2, s, true};
 }
 
-int32_t scaled(int32_t v, int64_t origin, int32_t s) {
-    return static_cast<int32_t>((int64_t{v} - origin) / s);
-}
-
-void scaleFigure(Figure& f, const Extents& e, int32_t s) {
+void placeFigure(Figure& f, const Placement& p) {
     for (int32_t* x : {&f.x1, &f.x2, &f.x3, &f.x4}) {
-        *x = scaled(*x, e.xmin, s);
+        *x = p.x(*x);
     }
     for (int32_t* y : {&f.y1, &f.y2, &f.y3, &f.y4}) {
-        *y = scaled(*y, e.ymin, s);
+        *y = p.y(*y);
     }
-    f.size /= s;
+    f.size /= p.scale;
 }
 
 bool degenerated(const Figure& f) {
@@ -62,6 +64,25 @@ bool degenerated(const Figure& f) {
     default:
         return false;
     }
+}
+
+// A chain's segments on the sheet; false when every one of them vanished.
+bool placeChain(const DxfShape& shape, const Placement& p, DxfFitResult& out) {
+    const std::vector<DxfPoint> kept = thinnedChain(shape.chain, p.scale * DxfChainTolerance);
+    bool any = false;
+    for (size_t i = 1; i < kept.size(); ++i) {
+        Figure f = shape.figure;
+        f.x1 = p.x(sheetUnits(kept[i - 1].x));
+        f.y1 = p.y(sheetUnits(kept[i - 1].y));
+        f.x2 = p.x(sheetUnits(kept[i].x));
+        f.y2 = p.y(sheetUnits(kept[i].y));
+        if (f.x1 != f.x2 || f.y1 != f.y2) {
+            out.figures.push_back(std::move(f));
+            out.groups.push_back(shape.group);
+            any = true;
+        }
+    }
+    return any;
 }
 
 } // namespace
@@ -97,48 +118,28 @@ int32_t dxfFitScale(int64_t w, int64_t h, int32_t sheetWidth, int32_t sheetHeigh
     return 1000;
 }
 
-DxfFitResult fitDxfTexts(std::span<std::string> texts, const DxfLimits& limits, int32_t sheetWidth,
-                         int32_t sheetHeight) {
-    DxfFitResult result;
-    result.kept = static_cast<int32_t>(texts.size());
-    if (!dxfNeedsFit(limits, sheetWidth, sheetHeight)) {
-        return result;
-    }
-    // Each figure is decoded once, for the extents and for the scaling.
-    std::vector<Figure> figures(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i) {
-        decodeDxfEntity(texts[i], figures[i]);
-    }
-    const Extents e = pointOneExtents(texts, figures);
-    const int32_t s =
-        dxfFitScale((e.xmax - e.xmin) / 10, (e.ymax - e.ymin) / 10, sheetWidth, sheetHeight);
-    result.scaleDenominator = s;
-    result.kept = 0;
-    for (Figure& f : figures) {
-        scaleFigure(f, e, s);
-        if (degenerated(f)) {
-            ++result.dropped;
+DxfFitResult fitDxfShapes(const std::vector<DxfShape>& shapes, const DxfLimits& limits,
+                          bool limitsGiven, int32_t sheetWidth, int32_t sheetHeight) {
+    const Placement p = placement(dxfExtents(shapes), limits, limitsGiven, sheetWidth, sheetHeight);
+    DxfFitResult out;
+    out.scaleDenominator = p.scale;
+    out.figures.reserve(shapes.size());
+    out.groups.reserve(shapes.size());
+    for (const DxfShape& shape : shapes) {
+        if (!shape.chain.empty()) {
+            out.dropped += placeChain(shape, p, out) || !p.fitted ? 0 : 1;
             continue;
         }
-        texts[static_cast<size_t>(result.kept++)] = encodeFigure(f, false);
+        Figure f = shape.figure;
+        placeFigure(f, p);
+        if (p.fitted && degenerated(f)) {
+            ++out.dropped;
+            continue;
+        }
+        out.figures.push_back(std::move(f));
+        out.groups.push_back(shape.group);
     }
-    return result;
-}
-
-DxfFitResult fitDxf(CPlandraxDoc& doc, const DxfLimits& limits) {
-    const std::span<std::string> texts(doc.drawing.figureTexts.data(),
-                                       static_cast<size_t>(doc.drawing.figureCount));
-    const DxfFitResult r = fitDxfTexts(texts, limits, doc.sheet.sheetWidth, doc.sheet.sheetHeight);
-    doc.sheet.scaleDenominator = r.scaleDenominator;
-    for (int32_t slot = r.kept; slot < doc.drawing.figureCount; ++slot) {
-        doc.drawing.figureTexts[static_cast<size_t>(slot)].clear();
-        doc.drawing.slotGroup[static_cast<size_t>(slot)] = -1;
-    }
-    doc.drawing.figureCount = r.kept;
-    if (r.dropped > 0) {
-        doc.host.tell("小さ過ぎて消えたアイテム " + std::to_string(r.dropped) + " 個");
-    }
-    return r;
+    return out;
 }
 
 } // namespace plandrax

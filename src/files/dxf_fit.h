@@ -1,20 +1,13 @@
-// Fitting the figures of a DXF drawing to the sheet: scale ladder, shift and scaling.
+// Fitting the figures of a DXF drawing to the sheet: scale ladder, placement and scaling.
 #pragma once
 
 #include "files/dxf_header.h"
+#include "files/dxf_shape.h"
 
 #include <cstdint>
-#include <span>
-#include <string>
+#include <vector>
 
 namespace plandrax {
-
-// What a fit did to the figure table.
-struct DxfFitResult {
-    int32_t scaleDenominator = 1;
-    int32_t kept = 0;    // figures left, packed at the start of the table
-    int32_t dropped = 0; // figures that became too small
-};
 
 // True when the limits, in millimetres, do not fit the sheet (sheet units) at 1:1.
 bool dxfNeedsFit(const DxfLimits& limits, int32_t sheetWidth, int32_t sheetHeight);
@@ -23,16 +16,20 @@ bool dxfNeedsFit(const DxfLimits& limits, int32_t sheetWidth, int32_t sheetHeigh
 // millimetres fits the sheet; 1000 when none does.
 int32_t dxfFitScale(int64_t w, int64_t h, int32_t sheetWidth, int32_t sheetHeight);
 
-// Fits the figure texts in place: when the limits do not fit the sheet, moves the figures to
-// the sheet origin, scales them down by the ladder's scale, drops those that degenerated and
-// packs the rest. Without a fit nothing changes and the scale is 1.
-DxfFitResult fitDxfTexts(std::span<std::string> texts, const DxfLimits& limits, int32_t sheetWidth,
-                         int32_t sheetHeight);
+// The figures of a DXF drawing as they go on the sheet.
+struct DxfFitResult {
+    int32_t scaleDenominator = 1;
+    std::vector<Figure> figures;
+    std::vector<int32_t> groups; // per figure: 1 + the index of its insert, 0 for none
+    int32_t dropped = 0;         // figures that became too small
+};
 
-class CPlandraxDoc;
-
-// `fitDxf`: fits the figures just read from a DXF file to the document's sheet, sets its
-// scaleDenominator and figureCount, and tells the user how many figures became too small.
-DxfFitResult fitDxf(CPlandraxDoc& doc, const DxfLimits& limits);
+// Fits the shapes to the sheet. Limits that do not fit the sheet (`limitsGiven`) take the
+// ladder's scale by the extents of every figure, moved to the sheet origin. Otherwise figures
+// that lie on the sheet stay as they are; figures that do not are centred on it, scaled down by
+// the ladder's scale where they are larger. Figures that degenerate are dropped, chains become
+// their line segments.
+DxfFitResult fitDxfShapes(const std::vector<DxfShape>& shapes, const DxfLimits& limits,
+                          bool limitsGiven, int32_t sheetWidth, int32_t sheetHeight);
 
 } // namespace plandrax

@@ -19,9 +19,11 @@ template <typename T> void takeWanted(bool& wanted, T& target, T value) {
 
 bool DxfHeader::take(int32_t code, std::string_view value) {
     if (code == 2 && value == "ENTITIES") {
+        tables.finish();
         return false;
     }
     ++pairCount;
+    tables.take(code, value);
     sectionSeen = sectionSeen || (code == 0 && value == "SECTION");
     if (code == 9) {
         wantLtscale_ = wantLtscale_ || value == "$LTSCALE";
@@ -29,6 +31,7 @@ bool DxfHeader::take(int32_t code, std::string_view value) {
         wantLimmaxY_ = wantLimmaxY_ || value == "$LIMMAX";
         wantVersion_ = value == "$ACADVER";
         wantCodePage_ = value == "$DWGCODEPAGE";
+        wantUnits_ = value == "$INSUNITS";
     } else if (code == 40 && wantLtscale_) {
         takeWanted(wantLtscale_, limits.ltscale, leadingInteger(value));
     } else if (code == 10 && wantLimmaxX_) {
@@ -37,6 +40,8 @@ bool DxfHeader::take(int32_t code, std::string_view value) {
         takeWanted(wantLimmaxY_, limits.limmaxY, leadingInteger(value));
     } else if (code == 1 && wantVersion_) {
         takeWanted(wantVersion_, acadVersion, std::string(value));
+    } else if (code == 70 && wantUnits_) {
+        takeWanted(wantUnits_, insUnits, leadingInteger(value));
     } else if (code == 3 && wantCodePage_) {
         takeWanted(wantCodePage_, codePage, std::string(value));
     }

@@ -1,6 +1,8 @@
 // The values of a DXF file's header that decide how its entities are read.
 #pragma once
 
+#include "files/dxf_tables.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ struct DxfHeader {
     std::string codePage;     // $DWGCODEPAGE, e.g. "ANSI_932"
     int32_t pairCount = 0;    // line pairs before the ENTITIES section
     bool sectionSeen = false; // a section started: the bytes are a drawing file or DXF
+    int32_t insUnits = 0;     // $INSUNITS: the drawing's length unit, 0 when none is named
+    DxfTables tables;         // layers and blocks
 
     // Takes one line pair of the header phase; false, without taking it, for the code 2 value
     // "ENTITIES" that ends the phase.
@@ -48,6 +52,7 @@ private:
     bool wantLimmaxY_ = false;
     bool wantVersion_ = false;
     bool wantCodePage_ = false;
+    bool wantUnits_ = false;
 };
 
 // True for a file in binary DXF, which starts with this signature.

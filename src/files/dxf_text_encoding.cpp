@@ -80,7 +80,15 @@ std::string withEscapesDecoded(std::string_view cp932) {
     return out;
 }
 
-// The text in the file's encoding, converted to CP932 first, then its escapes decoded.
+bool needsConversion(std::string_view value, const DxfTextEncoding& encoding) {
+    if (encoding.unicodeEscapes && value.find("\\U+") != std::string_view::npos) {
+        return true;
+    }
+    return !encoding.fromCode.empty() && !isAscii(value);
+}
+
+} // namespace
+
 std::string textToCp932(std::string_view value, const DxfTextEncoding& encoding) {
     std::string text(value);
     std::string converted;
@@ -90,15 +98,6 @@ std::string textToCp932(std::string_view value, const DxfTextEncoding& encoding)
     }
     return encoding.unicodeEscapes ? withEscapesDecoded(text) : text;
 }
-
-bool needsConversion(std::string_view value, const DxfTextEncoding& encoding) {
-    if (encoding.unicodeEscapes && value.find("\\U+") != std::string_view::npos) {
-        return true;
-    }
-    return !encoding.fromCode.empty() && !isAscii(value);
-}
-
-} // namespace
 
 std::string iconvCodePage(std::string_view dwgCodePage) {
     const std::string name = upperAscii(dwgCodePage);

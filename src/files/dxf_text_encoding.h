@@ -25,6 +25,9 @@ DxfTextEncoding dxfTextEncoding(const DxfHeader& header);
 // "ISO8859-5" → "ISO-8859-5"); empty for the Japanese code page and for names we do not know.
 std::string iconvCodePage(std::string_view dwgCodePage);
 
+// A text in the file's encoding as CP932: converted first, then its escapes decoded.
+std::string textToCp932(std::string_view value, const DxfTextEncoding& encoding);
+
 // Converts the values of the text groups (code 1) of one entity text to CP932.
 void convertEntityTexts(std::string& entity, const DxfTextEncoding& encoding);
 

@@ -25,6 +25,10 @@ std::string encodeFigure(Figure& f, bool exportForm);
 // skipped, reading stops at the first non-digit; 0 without digits), clamped to 32 bits.
 int32_t leadingInteger(std::string_view line);
 
+// The leading decimal number of a value line as the decoder reads it; 0 when there is none or
+// it is not finite.
+double leadingDecimal(std::string_view line);
+
 // The line type name written to group 6: "CONTINUOUS", "HIDDEN", "DOT", "CENTER", "PHANTOM".
 std::string_view lineTypeName(int32_t lineType);
 

@@ -165,7 +165,9 @@ TEST_F(DrawingFileDxfTest, NativeTextsAreKeptByteForByte) {
     EXPECT_EQ(doc->drawing.figureTexts[0], " 0\nTEXT\n1\n\\U+5E73\xe5\n");
 }
 
-TEST_F(DrawingFileDxfTest, LongPolylinesKeepFourPointsAndTheClosedOctagonIsAHatchedBox) {
+// A polyline becomes its segments, however many vertices it has; only a closed one of four
+// vertices without bulges stays a box (with the hatch pattern of its group 70).
+TEST_F(DrawingFileDxfTest, PolylinesBecomeTheirSegmentsAndAClosedFourCornerOneABox) {
     std::string longLine = "  0\nLWPOLYLINE\n 70\n0\n";
     for (int i = 0; i < 200; ++i) {
         longLine += " 10\n" + std::to_string(i) + ".0\n 20\n" + std::to_string(i % 7) + ".0\n";
@@ -174,16 +176,23 @@ TEST_F(DrawingFileDxfTest, LongPolylinesKeepFourPointsAndTheClosedOctagonIsAHatc
     for (int i = 1; i <= 8; ++i) {
         octagon += " 10\n" + std::to_string(10 * i) + "\n 20\n" + std::to_string(5 * i) + "\n";
     }
-    read(dxfFile(Limits250, longLine + octagon));
-    ASSERT_EQ(doc->drawing.figureCount, 2);
-    EXPECT_LT(doc->drawing.figureTexts[0].size(), FigureTextLimit);
-    const Figure a = slot(0);
-    EXPECT_EQ((std::array{a.x1, a.x2, a.x3, a.x4, a.y4}), (std::array{0, 10, 20, 1990, 30}));
-    const Figure b = slot(1);
+    const std::string box = "  0\nLWPOLYLINE\n 70\n1\n 10\n1\n 20\n1\n 10\n9\n 20\n1\n"
+                            " 10\n9\n 20\n5\n 10\n1\n 20\n5\n";
+    read(dxfFile(Limits250, longLine + octagon + box));
+    ASSERT_EQ(doc->drawing.figureCount, 199 + 8 + 1);
+    for (int32_t s = 0; s < 199 + 8; ++s) {
+        ASSERT_EQ(slot(s).kind, KindLine) << s;
+    }
+    EXPECT_EQ((std::array{slot(198).x1, slot(198).y1, slot(198).x2, slot(198).y2}),
+              (std::array{1980, 20, 1990, 30}));
+    // The octagon closes from its eighth vertex back to its first.
+    EXPECT_EQ((std::array{slot(206).x1, slot(206).y1, slot(206).x2, slot(206).y2}),
+              (std::array{800, 400, 100, 50}));
+    const Figure b = slot(207);
     EXPECT_EQ(b.kind, KindLwPolyline);
     EXPECT_EQ(b.pattern, 1);
-    EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y3, b.x4, b.y4}),
-              (std::array{100, 50, 200, 150, 800, 400}));
+    EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4}),
+              (std::array{10, 10, 90, 10, 90, 50, 10, 50}));
 }
 
 TEST_F(DrawingFileDxfTest, BinaryDxfIsRefused) {

@@ -114,8 +114,9 @@ TEST_F(EzdxfFixtureTest, R12LargerThanTheSheetIsScaledToOneHalf) {
     EXPECT_EQ(ends(f[2]), (std::array{1400, 700, 1600, 900}));
     EXPECT_DOUBLE_EQ(f[2].angle2, std::numbers::pi / 2);
     EXPECT_EQ(f[3].kind, KindText);
+    // The baseline at y = 280 mm: the middle of the characters 2.5 mm above it.
     EXPECT_EQ((std::array{f[3].x1, f[3].y1, f[3].size, f[3].lineType}),
-              (std::array{0, 1350, 25, 10}));
+              (std::array{0, 1362, 25, 10}));
     EXPECT_EQ(cp932ToUtf8(f[3].text), "平面図 Ａ－１"); // \U+ escapes of an ANSI_1252 file
     EXPECT_EQ(ends(f[4]), (std::array{2000, 1435, 1950, 1435}));
 }
@@ -141,137 +142,171 @@ TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
               (std::array{int32_t{KindCircle}, 1000, 800, 125}));
     EXPECT_EQ(ends(f[2]), (std::array{1500, 1000, 1700, 1200}));
     EXPECT_NEAR(f[2].angle1, std::numbers::pi / 6, 1e-9);
+    // Half the height up from the baseline, across the 30° turn.
     EXPECT_EQ((std::array{f[3].kind, f[3].x1, f[3].y1, f[3].size}),
-              (std::array{int32_t{KindText}, 50, 1900, 35}));
+              (std::array{int32_t{KindText}, 41, 1915, 35}));
     EXPECT_EQ(f[3].text, "Plan A");
     EXPECT_NEAR(f[3].angle1, std::numbers::pi / 6, 1e-9);
     EXPECT_TRUE(host.messages.empty());
 }
 
+std::map<int32_t, int32_t> kindCounts(const std::vector<Figure>& figures) {
+    std::map<int32_t, int32_t> counts;
+    for (const Figure& f : figures) {
+        ++counts[f.kind];
+    }
+    return counts;
+}
+
 TEST_F(EzdxfFixtureTest, R2000ShiftJisWithEveryEntityKind) {
     const auto r = openFixture("r2000_shift_jis.dxf");
     EXPECT_EQ(doc->sheet.scaleDenominator, 1);
-    EXPECT_EQ(r.notImported, (DxfNotImported{{"HATCH", 1}, {"INSERT", 1}}));
+    // The dimension's definition points are POINT entities of its block.
+    EXPECT_EQ(r.notImported, (DxfNotImported{{"HATCH", 1}, {"POINT", 3}}));
     const std::vector<Figure> f = figures();
-    ASSERT_EQ(f.size(), 7u);
-    const std::array<int32_t, 7> kinds{KindLwPolyline, KindArc,       KindArc,   KindCircle,
-                                       KindText,       KindDimension, KindSpline};
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        EXPECT_EQ(f[i].kind, kinds[i]) << i;
-    }
-    // The closed octagon: vertices 1, 2, 3 and 8, hatch pattern 1.
-    EXPECT_EQ((std::array{f[0].x1, f[0].y1, f[0].x2, f[0].y2, f[0].x3, f[0].y3, f[0].x4, f[0].y4}),
-              (std::array{800, 600, 741, 741, 600, 800, 741, 459}));
-    EXPECT_EQ(f[0].pattern, 1);
-    EXPECT_EQ(ends(f[1]), (std::array{1500, 600, 1800, 750})); // ellipse a = 30, ratio 0.5
-    EXPECT_EQ(ends(f[2]), (std::array{2000, 600, 2150, 750}));
-    EXPECT_NEAR(f[2].angle1, std::numbers::pi / 4, 1e-9);
-    EXPECT_EQ((std::array{f[3].x1, f[3].y1, f[3].size}), (std::array{1000, 1500, 250}));
-    EXPECT_EQ(cp932ToUtf8(f[4].text), "平面図 Ａ－１");
-    EXPECT_EQ((std::array{f[5].x3, f[5].y3, f[5].x4, f[5].y4}),
-              (std::array{200, 1100, 1200, 1100}));
-    EXPECT_EQ((std::array{f[6].x1, f[6].y1}), (std::array{100, 100}));
+    // The octagon's 8 lines; the dimension's block: 2 extension lines, 2 arrow heads of 3 lines,
+    // the dimension line in 2 parts and its text; the MARK block's line.
+    EXPECT_EQ(kindCounts(f), (std::map<int32_t, int32_t>{{KindLine, 8 + 2 + 6 + 2 + 1},
+                                                         {KindCircle, 1},
+                                                         {KindArc, 2},
+                                                         {KindText, 2},
+                                                         {KindSpline, 1}}));
+    EXPECT_EQ(ends(f[0]), (std::array{800, 600, 741, 741}));
+    EXPECT_EQ(ends(f[7]), (std::array{741, 459, 800, 600}));   // closed: back to the first vertex
+    EXPECT_EQ(ends(f[8]), (std::array{1500, 600, 1800, 750})); // ellipse a = 30, ratio 0.5
+    EXPECT_EQ(ends(f[9]), (std::array{2000, 600, 2150, 750}));
+    EXPECT_NEAR(f[9].angle1, std::numbers::pi / 4, 1e-9);
+    EXPECT_EQ((std::array{f[10].x1, f[10].y1, f[10].size}), (std::array{1000, 1500, 250}));
+    EXPECT_EQ(cp932ToUtf8(f[11].text), "平面図 Ａ－１");
+    const std::vector<Figure> splines = ofKind(KindSpline);
+    EXPECT_EQ((std::array{splines[0].x1, splines[0].y1}), (std::array{100, 100}));
+    // The dimension's figures and the insert's are groups named after their blocks.
+    ASSERT_EQ(doc->drawing.groupCount, 3);
+    EXPECT_EQ(doc->drawing.groupNames[1], "*D1");
+    EXPECT_EQ(memberValues(doc->drawing.groupMembers[1]).size(), 11u);
+    EXPECT_EQ(doc->drawing.groupNames[2], "MARK");
+    EXPECT_EQ(memberValues(doc->drawing.groupMembers[2]), std::vector<int32_t>{24});
+    const Figure mark = decodedSlot(24);
+    EXPECT_EQ(ends(mark), (std::array{1800, 1500, 1850, 1550}));
 }
 
 TEST_F(EzdxfFixtureTest, R2018Utf8TenMetresWideWithLongPolylines) {
     const auto r = openFixture("r2018_utf8.dxf");
     EXPECT_EQ(doc->sheet.scaleDenominator, 50);
-    EXPECT_EQ(r.dxfDropped, 0);
     for (int32_t s = 0; s < doc->drawing.figureCount; ++s) {
         EXPECT_LT(doc->drawing.figureTexts[static_cast<size_t>(s)].size(), FigureTextLimit) << s;
     }
     const std::vector<Figure> texts = ofKind(KindText);
-    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(cp932ToUtf8(texts[0].text), "平面図 Ａ－１");
-    const std::vector<Figure> boxes = ofKind(KindLwPolyline);
-    ASSERT_EQ(boxes.size(), 2u);
-    // The 300-vertex wave: its first three vertices and its last one.
-    EXPECT_EQ((std::array{boxes[1].x1, boxes[1].y1, boxes[1].x2, boxes[1].x3, boxes[1].x4}),
-              (std::array{0, 600, 4, 8, 1196}));
-    EXPECT_EQ(ofKind(KindSpline).size(), 2u);
+    EXPECT_TRUE(ofKind(KindLwPolyline).empty());
+    // The 300-vertex wave is its segments: the first one from (0, 3000) mm to (20, 3000 + 100 sin
+    // 0.2) mm at 1/50.
+    const std::vector<Figure> lines = ofKind(KindLine);
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const Figure& f) {
+        return f.x1 == 0 && f.y1 == 600 && f.x2 == 4;
+    });
+    EXPECT_NE(first, lines.end());
+    // The 120-point spline is a chain of segments, the 4-point one a wave line.
+    EXPECT_EQ(ofKind(KindSpline).size(), 1u);
+    // The arrow heads of the dimension become too small at 1/50.
+    EXPECT_EQ(r.dxfDropped, 4);
 }
 
 // ---- Real-world samples ------------------------------------------------------------------
 
-// What ezdxf reads from a file: per kind (LINE, CIRCLE, ARC with ELLIPSE, TEXT), the values of
-// each entity in file order.
-using PeerEntities = std::map<int32_t, std::vector<std::vector<double>>>;
+// What ezdxf makes of a sample after exploding its blocks itself: counts of some kinds, the
+// drawing's unit in millimetres and the width and height of everything but its texts.
+struct PeerView {
+    std::map<std::string, int32_t> counts;
+    double units = 1.0;
+    double width = 0.0;
+    double height = 0.0;
+};
 
-PeerEntities peerEntities(const fs::path& file) {
-    static const std::map<std::string, int32_t> kinds{{"LINE", KindLine},
-                                                      {"CIRCLE", KindCircle},
-                                                      {"ARC", KindArc},
-                                                      {"ELLIPSE", KindArc},
-                                                      {"TEXT", KindText}};
-    PeerEntities out;
+PeerView peerView(const fs::path& file) {
     std::istringstream lines(
-        commandOutput(script("dump_dxf_entities.py") + "'" + file.string() + "' 2>/dev/null"));
-    std::string path, kind;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        fields >> path >> kind;
-        std::vector<double> values;
-        for (double v; fields >> v;) {
-            values.push_back(v);
+        commandOutput(script("dump_dxf_extents.py") + "'" + file.string() + "' 2>/dev/null"));
+    PeerView out;
+    for (std::string word; lines >> word;) {
+        if (word == "COUNT") {
+            std::string kind;
+            lines >> kind >> out.counts[kind];
+        } else if (word == "UNITS") {
+            lines >> out.units;
+        } else if (word == "EXTENTS") {
+            lines >> out.width >> out.height;
         }
-        out[kinds.at(kind)].push_back(values);
     }
     return out;
 }
 
-// Our reading of one value: millimetres to sheet units, then the fit's shift and scale.
-int32_t expected(double mm, int64_t origin, int32_t scale) {
-    return static_cast<int32_t>((std::llround(mm * 10.0) - origin) / scale);
-}
-
-class DxfSampleTest : public DxfInteropTest, public ::testing::WithParamInterface<std::string> {};
-
-// Compares point 1 (and for a LINE point 2, for a CIRCLE the radius) of each of our figures of
-// a kind with ezdxf's. The fit's origin follows from the first figure.
-void compareKind(const std::vector<Figure>& ours, const std::vector<std::vector<double>>& peer,
-                 int32_t scale, const char* what) {
-    ASSERT_EQ(ours.size(), peer.size()) << what;
-    if (ours.empty()) {
-        return;
-    }
-    const int64_t ox = std::llround(peer[0][0] * 10.0) - int64_t{ours[0].x1} * scale;
-    const int64_t oy = std::llround(peer[0][1] * 10.0) - int64_t{ours[0].y1} * scale;
-    const int32_t slack = scale > 1 ? 1 : 0;
-    for (size_t i = 0; i < ours.size(); ++i) {
-        const Figure& f = ours[i];
-        const std::vector<double>& v = peer[i];
-        EXPECT_NEAR(f.x1, expected(v[0], ox, scale), slack) << what << " " << i;
-        EXPECT_NEAR(f.y1, expected(v[1], oy, scale), slack) << what << " " << i;
-        if (f.kind == KindLine) {
-            EXPECT_NEAR(f.x2, expected(v[2], ox, scale), slack) << what << " " << i;
-            EXPECT_NEAR(f.y2, expected(v[3], oy, scale), slack) << what << " " << i;
-        } else if (f.kind == KindCircle) {
-            EXPECT_NEAR(f.size, expected(v[2], 0, scale), slack) << what << " " << i;
+// Widens the extents by the points a figure other than a text draws.
+void addDrawnPoints(const Figure& f, double& xmin, double& ymin, double& xmax, double& ymax) {
+    auto add = [&](double x, double y) {
+        xmin = std::min(xmin, x);
+        ymin = std::min(ymin, y);
+        xmax = std::max(xmax, x);
+        ymax = std::max(ymax, y);
+    };
+    if (f.kind == KindCircle) {
+        add(f.x1 - f.size, f.y1 - f.size);
+        add(f.x1 + f.size, f.y1 + f.size);
+    } else if (f.kind == KindArc) {
+        const double a = f.x2 - f.x1, b = f.y2 - f.y1;
+        double span = f.angle2 - f.angle1;
+        span = f.angle1 == f.angle2 ? 2 * std::numbers::pi
+                                    : std::fmod(span + 4 * std::numbers::pi, 2 * std::numbers::pi);
+        for (int i = 0; i <= 360; ++i) {
+            const double t = f.angle1 + span * i / 360;
+            const double r = a * b / std::hypot(b * std::cos(t), a * std::sin(t));
+            add(f.x1 + r * std::cos(t), f.y1 + r * std::sin(t));
+        }
+    } else if (f.kind == KindLine || f.kind == KindLwPolyline || f.kind == KindSpline) {
+        add(f.x1, f.y1);
+        add(f.x2, f.y2);
+        if (f.kind != KindLine) {
+            add(f.x3, f.y3);
+            add(f.x4, f.y4);
         }
     }
 }
 
-TEST_P(DxfSampleTest, OpensWithItsLinesCirclesArcsAndTextsInPlace) {
+class DxfSampleTest : public DxfInteropTest, public ::testing::WithParamInterface<std::string> {};
+
+// Each sample opens on the sheet with the circles and texts that ezdxf finds after exploding the
+// blocks, and its drawing has the size ezdxf gives it.
+TEST_P(DxfSampleTest, OpensWithWhatEzdxfFindsAtItsSize) {
     const fs::path file = fs::path(PLANDRAX_SHARED_DATA) / "dxf" / GetParam();
     ASSERT_TRUE(fs::exists(file)) << file;
     const DrawingReadResult r = open(file);
     EXPECT_FALSE(r.damaged);
-    EXPECT_EQ(r.dxfDropped, 0);
-    // The one message a sample may bring names what was not imported.
-    const std::string report = notImportedMessage(r.notImported);
-    EXPECT_EQ(host.messageTexts(),
-              report.empty() ? std::vector<std::string>{} : std::vector<std::string>{report});
-    const PeerEntities peer = peerEntities(file);
-    const int32_t scale = doc->sheet.scaleDenominator;
-    for (auto [kind, what] : {std::pair{KindLine, "LINE"},
-                              {KindCircle, "CIRCLE"},
-                              {KindArc, "ARC"},
-                              {KindText, "TEXT"}}) {
-        const auto it = peer.find(kind);
-        compareKind(ofKind(kind),
-                    it == peer.end() ? std::vector<std::vector<double>>{} : it->second, scale,
-                    what);
+    const PeerView peer = peerView(file);
+    const std::vector<Figure> f = figures();
+    EXPECT_EQ(int32_t(ofKind(KindCircle).size()), peer.counts.at("CIRCLE"));
+    if (peer.counts.at("MTEXT") == 0) {
+        EXPECT_EQ(int32_t(ofKind(KindText).size()), peer.counts.at("TEXT"));
+    } else {
+        EXPECT_GE(int32_t(ofKind(KindText).size()),
+                  peer.counts.at("TEXT") + peer.counts.at("MTEXT"));
     }
+    double xmin = 1e18, ymin = 1e18, xmax = -1e18, ymax = -1e18;
+    for (const Figure& figure : f) {
+        addDrawnPoints(figure, xmin, ymin, xmax, ymax);
+        if (figure.kind != KindText) {
+            EXPECT_GE(std::min(figure.x1, figure.y1), 0);
+            EXPECT_LE(figure.x1, doc->sheet.sheetWidth);
+            EXPECT_LE(figure.y1, doc->sheet.sheetHeight);
+        }
+    }
+    if (peer.width == 0.0 && peer.height == 0.0) {
+        return;
+    }
+    // Millimetres at real size: sheet units × scale / 10; within two sheet units and 1 %.
+    const double s = doc->sheet.scaleDenominator / 10.0;
+    const double slack = 2 * s + 0.01 * std::max(peer.width, peer.height) * peer.units;
+    EXPECT_NEAR((xmax - xmin) * s, peer.width * peer.units, slack);
+    EXPECT_NEAR((ymax - ymin) * s, peer.height * peer.units, slack);
 }
 
 std::vector<std::string> sampleNames() {

@@ -15,8 +15,11 @@ import ezdxf
 JAPANESE = "平面図 Ａ－１"
 
 
-def new_doc(version, limmax, ltscale=1.0, shift_jis=False):
+def new_doc(version, limmax, ltscale=1.0, shift_jis=False, units=4):
+    """A new drawing in millimetres unless told otherwise (ezdxf's own default is metres)."""
     doc = ezdxf.new(version)
+    if version != "R12":
+        doc.units = units
     doc.header["$LTSCALE"] = ltscale
     doc.modelspace().dxf.limmax = limmax
     if shift_jis:
