@@ -23,7 +23,8 @@ struct CoverMap {
     struct FreeCells {
         void operator()(uint16_t* cells) const;
     };
-    std::unique_ptr<uint16_t[], FreeCells> cells; // read through at() or cell(), see cellIndex
+    using Cells = std::unique_ptr<uint16_t[], FreeCells>;
+    Cells cells; // read through at() or cell(), see cellIndex
     // Only cells inside the current sheet are written.
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
