@@ -1,6 +1,7 @@
 // Tracing figures into the coverage map: lines, circles and ellipses, wave lines, texts.
 #include "display/cover_trace.h"
 
+#include "display/bezier_pieces.h"
 #include "display/painter_geometry.h"
 
 #include <algorithm>
@@ -55,12 +56,15 @@ private:
 // other coordinate moves by k * change / span, truncated toward zero. The quotient is kept
 // up incrementally, and steps whose cells lie beyond the sheet along the axis are skipped.
 void traceLineCells(CellBatch& batch, Point a, Point b) {
-    const bool alongX = std::abs(b.y - a.y) < std::abs(b.x - a.x);
+    // In 64 bits: the differences of points near the 32-bit limits do not fit 32.
+    const int64_t dx = int64_t(b.x) - a.x;
+    const int64_t dy = int64_t(b.y) - a.y;
+    const bool alongX = std::abs(dy) < std::abs(dx);
     if (alongX ? a.x > b.x : a.y > b.y) {
         std::swap(a, b);
     }
-    const int32_t span = alongX ? b.x - a.x : b.y - a.y;
-    const int32_t change = alongX ? b.y - a.y : b.x - a.x;
+    const int64_t span = std::abs(alongX ? dx : dy);
+    const int64_t change = (alongX ? int64_t(b.y) - a.y : int64_t(b.x) - a.x);
     if (span <= 0) {
         return;
     }
@@ -68,16 +72,18 @@ void traceLineCells(CellBatch& batch, Point a, Point b) {
     const int64_t side = alongX ? batch.map().sheetWidth : batch.map().sheetHeight;
     const int64_t first = std::clamp<int64_t>(-start, 0, span);
     const int64_t end = std::clamp<int64_t>(side - start, 0, span);
-    const int64_t step = std::abs(int64_t(change)); // at most span
+    const int64_t step = std::abs(change); // at most span
     const int32_t sign = change < 0 ? -1 : 1;
-    int64_t quotient = first * step / span;
-    int64_t remainder = first * step % span;
+    // first * step reaches 2^64 for points near the limits.
+    __extension__ using Wide = __int128;
+    auto quotient = int64_t(Wide(first) * step / span);
+    auto remainder = int64_t(Wide(first) * step % span);
     for (int64_t k = first; k < end; ++k) {
-        const auto across = int32_t(sign * quotient);
+        const int64_t across = sign * quotient;
         if (alongX) {
-            batch.push(int32_t(a.x + k), a.y + across);
+            batch.push(int32_t(a.x + k), saturated(a.y + across));
         } else {
-            batch.push(a.x + across, int32_t(a.y + k));
+            batch.push(saturated(a.x + across), int32_t(a.y + k));
         }
         remainder += step;
         if (remainder >= span) {
@@ -125,21 +131,21 @@ private:
     bool tryRegion(Point& next) {
         const int32_t side = region_ == 0 || region_ == 1 ? 1 : -1;
         if (region_ % 2 == 0) {
-            next.y = region_ == 0 ? at_.y + 1 : at_.y - 1;
+            next.y = saturated(int64_t(at_.y) + (region_ == 0 ? 1 : -1));
             const double d = across(next.y - cy_, b_, a_);
             if (d < 0) {
                 return false;
             }
             next.x = roundHalfAway(cx_ + side * d);
-            return std::abs(next.x - at_.x) <= 1;
+            return std::abs(int64_t(next.x) - at_.x) <= 1;
         }
-        next.x = region_ == 1 ? at_.x - 1 : at_.x + 1;
+        next.x = saturated(int64_t(at_.x) + (region_ == 1 ? -1 : 1));
         const double d = across(next.x - cx_, a_, b_);
         if (d < 0) {
             return false;
         }
         next.y = roundHalfAway(cy_ + side * d);
-        return std::abs(next.y - at_.y) <= 1;
+        return std::abs(int64_t(next.y) - at_.y) <= 1;
     }
 };
 
@@ -154,19 +160,19 @@ int regionOf(double w) {
 
 void traceCircle(CoverTracer& tracer, FigureTexts texts, int32_t slot,
                  std::span<const int32_t, 8> a) {
-    const int32_t cx = (a[0] + a[2]) / 2;
-    const int32_t cy = (a[1] + a[3]) / 2;
-    const int32_t r = std::abs(a[2] - a[0]) / 2;
+    const int32_t cx = midpoint(a[0], a[2]);
+    const int32_t cy = midpoint(a[1], a[3]);
+    const auto r = int32_t(std::abs(int64_t(a[2]) - a[0]) / 2);
+    const Point centre{cx, cy};
     startTrace(tracer);
-    markKeyPoint(tracer, cx, cy);
-    markKeyPoint(tracer, cx - r, cy);
-    markKeyPoint(tracer, cx + r, cy);
-    markKeyPoint(tracer, cx, cy - r);
-    markKeyPoint(tracer, cx, cy + r);
+    for (const Point p : {centre, centre - Point{r, 0}, centre + Point{r, 0}, centre - Point{0, r},
+                          centre + Point{0, r}}) {
+        markKeyPoint(tracer, p.x, p.y);
+    }
     if (r == 0) {
         return;
     }
-    const Point leftmost{cx - r, cy};
+    const Point leftmost = centre - Point{r, 0};
     EllipseWalker walker(cx, cy, r, r, leftmost, 2);
     CellBatch batch(tracer, texts, slot);
     Point cell;
@@ -179,17 +185,18 @@ void traceCircle(CoverTracer& tracer, FigureTexts texts, int32_t slot,
     batch.drain();
 }
 
-int64_t distanceSquared(Point p, Point q) {
-    const int64_t dx = p.x - q.x;
-    const int64_t dy = p.y - q.y;
+// In doubles: the squares of differences of 32-bit coordinates overflow 64 bits.
+double distanceSquared(Point p, Point q) {
+    const double dx = double(p.x) - q.x;
+    const double dy = double(p.y) - q.y;
     return dx * dx + dy * dy;
 }
 
 void traceArc(CoverTracer& tracer, FigureTexts texts, int32_t slot, std::span<const int32_t, 8> a) {
-    const double width = a[2] - a[0];
-    const double height = a[3] - a[1];
-    const double cx = (a[0] + a[2]) / 2.0;
-    const double cy = (a[1] + a[3]) / 2.0;
+    const double width = double(a[2]) - a[0];
+    const double height = double(a[3]) - a[1];
+    const double cx = (double(a[0]) + a[2]) / 2.0;
+    const double cy = (double(a[1]) + a[3]) / 2.0;
     const double toRadians = std::numbers::pi / 1800;
     const double ws = ellipseParamAngle(a[4] * toRadians, width / 2, height / 2);
     const double we = ellipseParamAngle(a[5] * toRadians, width / 2, height / 2);
@@ -204,12 +211,12 @@ void traceArc(CoverTracer& tracer, FigureTexts texts, int32_t slot, std::span<co
     markKeyPoint(tracer, end.x, end.y);
     EllipseWalker walker(cx, cy, std::abs(width / 2), std::abs(height / 2), start, regionOf(ws));
     bool near = false;
-    int64_t previous = distanceSquared(start, end);
+    double previous = distanceSquared(start, end);
     CellBatch batch(tracer, texts, slot);
     Point cell;
     for (int32_t steps = 1; steps <= 100000 && walker.step(cell); ++steps) {
         batch.push(cell.x, cell.y);
-        const int64_t distance = distanceSquared(cell, end);
+        const double distance = distanceSquared(cell, end);
         if ((cell == end && steps >= 10) || (near && distance > previous)) {
             break;
         }
@@ -220,23 +227,16 @@ void traceArc(CoverTracer& tracer, FigureTexts texts, int32_t slot, std::span<co
     batch.drain();
 }
 
-// Samples the cubic Bezier along its dominant axis, one sample per integer step.
-void traceSpline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
-                 std::span<const int32_t, 8> a) {
-    std::array<double, 4> xs{double(a[0]), double(a[2]), double(a[4]), double(a[6])};
-    std::array<double, 4> ys{double(a[1]), double(a[3]), double(a[5]), double(a[7])};
-    startTrace(tracer);
-    markKeyPoint(tracer, a[0], a[1]);
-    markKeyPoint(tracer, a[6], a[7]);
-    const bool alongX = std::abs(a[7] - a[1]) < std::abs(a[6] - a[0]);
-    std::array<double, 4>& axis = alongX ? xs : ys;
+// Samples one cubic Bezier along its dominant axis, one sample per integer step.
+void traceBezierSamples(CellBatch& batch, BezierCurve c) {
+    const bool alongX = std::abs(c.y[3] - c.y[0]) < std::abs(c.x[3] - c.x[0]);
+    std::array<double, 4>& axis = alongX ? c.x : c.y;
     if (axis[0] > axis[3]) {
-        std::reverse(xs.begin(), xs.end());
-        std::reverse(ys.begin(), ys.end());
+        std::reverse(c.x.begin(), c.x.end());
+        std::reverse(c.y.begin(), c.y.end());
     }
-    const int32_t from = int32_t(axis[0]);
-    const int32_t to = int32_t(axis[3]);
-    CellBatch batch(tracer, texts, slot);
+    const auto from = int32_t(axis[0]);
+    const auto to = int32_t(axis[3]);
     for (int32_t i = from; i < to; ++i) {
         const double t = double(i - from) / double(to - from);
         const double u = 1 - t;
@@ -244,7 +244,25 @@ void traceSpline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
             return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] +
                    t * t * t * p[3];
         };
-        batch.push(roundHalfAway(bezier(xs)), roundHalfAway(bezier(ys)));
+        batch.push(roundHalfAway(bezier(c.x)), roundHalfAway(bezier(c.y)));
+    }
+}
+
+// Traces a wave line. Only its pieces near the map are sampled: one sample per unit of a
+// curve whose points lie far off would take billions of steps.
+void traceSpline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
+                 std::span<const int32_t, 8> a) {
+    const BezierCurve curve{{double(a[0]), double(a[2]), double(a[4]), double(a[6])},
+                            {double(a[1]), double(a[3]), double(a[5]), double(a[7])}};
+    startTrace(tracer);
+    markKeyPoint(tracer, a[0], a[1]);
+    markKeyPoint(tracer, a[6], a[7]);
+    constexpr double side = CoverMapSide;
+    const Region map{-1, -1, side + 1, side + 1};
+    const Region near{-side, -side, 2 * side, 2 * side};
+    CellBatch batch(tracer, texts, slot);
+    for (const BezierCurve& piece : bezierPiecesNear(curve, map, near)) {
+        traceBezierSamples(batch, piece);
     }
     batch.drain();
 }
@@ -303,11 +321,18 @@ void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, int32_t k
 TraceArgs traceArgsOf(const Figure& f) {
     TraceArgs args{f.slot, f.kind, {f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4}};
     if (f.kind == KindCircle) {
-        args.a = {f.x1 - f.size, f.y1 - f.size, f.x1 + f.size, f.y1 + f.size, 0, 0, 0, 0};
+        args.a = {saturated(int64_t(f.x1) - f.size),
+                  saturated(int64_t(f.y1) - f.size),
+                  saturated(int64_t(f.x1) + f.size),
+                  saturated(int64_t(f.y1) + f.size),
+                  0,
+                  0,
+                  0,
+                  0};
     } else if (f.kind == KindArc) {
         const double toTenths = 1800 / std::numbers::pi;
-        args.a = {2 * f.x1 - f.x2,
-                  2 * f.y1 - f.y2,
+        args.a = {mirrored(f.x1, f.x2),
+                  mirrored(f.y1, f.y2),
                   f.x2,
                   f.y2,
                   roundHalfAway(f.angle1 * toTenths),

@@ -29,14 +29,14 @@ void drawEnds(Surface& surface, const Figure& f, const DimensionLines& d, int32_
         surface.line(s, e);
         surface.setBrush({BrushStyle::Solid, Black});
         for (const Point c : {s, e}) {
-            surface.fillEllipse({c.x - 5, c.y - 5}, {c.x + 5, c.y + 5});
+            surface.fillEllipse(c - Point{5, 5}, c + Point{5, 5});
         }
         surface.setBrush({});
         return;
     }
-    const int64_t dx = f.x1 - f.x2;
-    const int64_t dy = f.y1 - f.y2;
-    if (dx * dx + dy * dy < shortDimensionSquared) {
+    const double dx = double(f.x1) - f.x2;
+    const double dy = double(f.y1) - f.y2;
+    if (dx * dx + dy * dy < double(shortDimensionSquared)) {
         const Point b = offsetVector(s, e, 50);
         const Point back = offsetVector(e, s, 50);
         drawArrowHead(surface, e + b, e, 100);
@@ -58,19 +58,19 @@ DimensionLines dimensionLinesOf(const Figure& f) {
         d.end = {f.x2, f.y3};
         const int32_t e1 = extensionStep(f.y3, f.y1);
         const int32_t e2 = extensionStep(f.y3, f.y2);
-        d.extension1From = {f.x1, f.y1 + e1};
-        d.extension1To = {f.x1, f.y3 + e1};
-        d.extension2From = {f.x2, f.y2 + e2};
-        d.extension2To = {f.x2, f.y3 + e2};
+        d.extension1From = Point{f.x1, f.y1} + Point{0, e1};
+        d.extension1To = Point{f.x1, f.y3} + Point{0, e1};
+        d.extension2From = Point{f.x2, f.y2} + Point{0, e2};
+        d.extension2To = Point{f.x2, f.y3} + Point{0, e2};
     } else if (f.y1 == f.y3) {
         d.start = {f.x3, f.y1};
         d.end = {f.x3, f.y2};
         const int32_t e1 = extensionStep(f.x3, f.x1);
         const int32_t e2 = extensionStep(f.x3, f.x2);
-        d.extension1From = {f.x1 + e1, f.y1};
-        d.extension1To = {f.x3 + e1, f.y1};
-        d.extension2From = {f.x2 + e2, f.y2};
-        d.extension2To = {f.x3 + e2, f.y2};
+        d.extension1From = Point{f.x1, f.y1} + Point{e1, 0};
+        d.extension1To = Point{f.x3, f.y1} + Point{e1, 0};
+        d.extension2From = Point{f.x2, f.y2} + Point{e2, 0};
+        d.extension2To = Point{f.x3, f.y2} + Point{e2, 0};
     } else {
         const Point p1{f.x1, f.y1};
         const Point p2{f.x2, f.y2};
@@ -90,12 +90,12 @@ std::string dimensionValueText(const Figure& f, const DimensionLines& d, int32_t
     if (f.text != "#") {
         return f.text;
     }
-    const float dx = float(d.end.x - d.start.x);
-    const float dy = float(d.end.y - d.start.y);
+    const auto dx = float(int64_t(d.end.x) - d.start.x);
+    const auto dy = float(int64_t(d.end.y) - d.start.y);
     const float value = std::sqrt(dx * dx + dy * dy) / 10.0f * float(scaleDenominator);
     char buffer[64];
     if (value == std::trunc(value)) {
-        std::snprintf(buffer, sizeof buffer, " %d ", int32_t(value));
+        std::snprintf(buffer, sizeof buffer, " %.0f ", double(value));
     } else {
         std::snprintf(buffer, sizeof buffer, " %.1f ", double(value));
     }
@@ -109,15 +109,15 @@ void paintDimension(Surface& surface, const Figure& f, const PainterOptions& opt
     surface.line(d.extension2From, d.extension2To);
     drawEnds(surface, f, d, options.dimEndDots);
 
-    const double a = std::atan2(double(d.end.y - d.start.y), double(d.end.x - d.start.x));
+    const double a = std::atan2(double(d.end.y) - d.start.y, double(d.end.x) - d.start.x);
     const std::string value = dimensionValueText(f, d, options.scaleDenominator);
     const int32_t k = options.dimTextHeight;
     const int32_t n = int32_t(value.size());
-    const int32_t halfLength = n * k / 4;
+    const int64_t halfLength = int64_t(n) * k / 4;
     const int32_t halfHeight = k / 2;
-    const Point reference{f.x4 - roundHalfAway(halfLength * std::cos(a) + halfHeight * std::sin(a)),
-                          f.y4 +
-                              roundHalfAway(halfHeight * std::cos(a) - halfLength * std::sin(a))};
+    const Point shift{roundHalfAway(double(halfLength) * std::cos(a) + halfHeight * std::sin(a)),
+                      roundHalfAway(halfHeight * std::cos(a) - double(halfLength) * std::sin(a))};
+    const Point reference{saturated(int64_t(f.x4) - shift.x), saturated(int64_t(f.y4) + shift.y)};
     TextStyle style;
     style.face = DefaultFontFace;
     style.height = k;

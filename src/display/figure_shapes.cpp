@@ -1,7 +1,9 @@
 // Outlines, arrow heads and fills of lines, boxes, wave lines, circles and arcs.
 #include "display/figure_shapes.h"
 
+#include "display/bezier_pieces.h"
 #include "display/painter_geometry.h"
+#include "model/cover_map.h"
 
 #include <array>
 #include <cmath>
@@ -12,19 +14,21 @@ namespace plandrax {
 namespace {
 
 Point pointAtParam(const Figure& f, double w) {
-    const double rx = f.x2 - f.x1;
-    const double ry = f.y2 - f.y1;
-    return {f.x1 + roundHalfAway(rx * std::cos(w)), f.y1 + roundHalfAway(ry * std::sin(w))};
+    const double rx = double(f.x2) - f.x1;
+    const double ry = double(f.y2) - f.y1;
+    return Point{f.x1, f.y1} +
+           Point{roundHalfAway(rx * std::cos(w)), roundHalfAway(ry * std::sin(w))};
 }
 
 Point rayAt(const Figure& f, double angle) {
-    return {f.x1 + int32_t(10000 * std::cos(angle)), f.y1 + int32_t(10000 * std::sin(angle))};
+    return Point{f.x1, f.y1} +
+           Point{saturated(10000 * std::cos(angle)), saturated(10000 * std::sin(angle))};
 }
 
 // The head at one end of an arc, drawn from a tail point along the tangent.
 void drawArcHead(Surface& surface, const Figure& f, double angle, bool atStart, int32_t percent) {
-    const double rx = f.x2 - f.x1;
-    const double ry = f.y2 - f.y1;
+    const double rx = double(f.x2) - f.x1;
+    const double ry = double(f.y2) - f.y1;
     if (rx == 0 || ry == 0) {
         return; // a flat ellipse has no tangent direction to put a head on
     }
@@ -32,8 +36,8 @@ void drawArcHead(Surface& surface, const Figure& f, double angle, bool atStart, 
     const Point tip = pointAtParam(f, w);
     const double tangent = atStart ? w + std::numbers::pi / 2 : w - std::numbers::pi / 2;
     const double g = ry / rx * 100;
-    const Point tail{tip.x + roundHalfAway(100 * std::cos(tangent)),
-                     tip.y + roundHalfAway(g * std::sin(tangent))};
+    const Point tail =
+        tip + Point{roundHalfAway(100 * std::cos(tangent)), roundHalfAway(g * std::sin(tangent))};
     drawArrowHead(surface, tail, tip, percent);
 }
 
@@ -60,6 +64,22 @@ void strokeArc(Surface& surface, const Figure& f, int32_t percent) {
     }
 }
 
+// The wave line's curve; of a curve whose points lie far off only the pieces near the largest
+// sheet, so that the surface never flattens a curve billions of units long.
+void strokeSpline(Surface& surface, const Figure& f) {
+    const BezierCurve curve{{double(f.x1), double(f.x2), double(f.x3), double(f.x4)},
+                            {double(f.y1), double(f.y2), double(f.y3), double(f.y4)}};
+    constexpr double side = CoverMapSide;
+    const Region sheets{-side, -side, 2 * side, 2 * side};
+    const Region near{-2 * side, -2 * side, 3 * side, 3 * side};
+    auto at = [](const BezierCurve& c, size_t i) {
+        return Point{roundHalfAway(c.x[i]), roundHalfAway(c.y[i])};
+    };
+    for (const BezierCurve& c : bezierPiecesNear(curve, sheets, near)) {
+        surface.bezier(at(c, 0), at(c, 1), at(c, 2), at(c, 3));
+    }
+}
+
 } // namespace
 
 void drawArrowHead(Surface& surface, Point tail, Point tip, int32_t percent) {
@@ -72,8 +92,10 @@ void drawArrowHead(Surface& surface, Point tail, Point tip, int32_t percent) {
 }
 
 ArcFrame arcFrameOf(const Figure& f) {
-    return {
-        {2 * f.x1 - f.x2, 2 * f.y1 - f.y2}, {f.x2, f.y2}, rayAt(f, f.angle1), rayAt(f, f.angle2)};
+    return {{mirrored(f.x1, f.x2), mirrored(f.y1, f.y2)},
+            {f.x2, f.y2},
+            rayAt(f, f.angle1),
+            rayAt(f, f.angle2)};
 }
 
 Point arcPointAt(const Figure& f, double angle) {
@@ -92,11 +114,12 @@ void strokeShape(Surface& surface, const Figure& f, int32_t arrowPercent) {
         break;
     }
     case KindSpline:
-        surface.bezier({f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4});
+        strokeSpline(surface, f);
         break;
     case KindCircle: {
-        const Point toward{f.x1 + f.size, f.y1 + f.size};
-        surface.arc({f.x1 - f.size, f.y1 - f.size}, toward, toward, toward);
+        const Point toward{saturated(int64_t(f.x1) + f.size), saturated(int64_t(f.y1) + f.size)};
+        surface.arc({saturated(int64_t(f.x1) - f.size), saturated(int64_t(f.y1) - f.size)}, toward,
+                    toward, toward);
         break;
     }
     case KindArc:
@@ -114,7 +137,8 @@ void fillShape(Surface& surface, const Figure& f, const Brush& brush) {
             {{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}}};
         surface.fillPolygon(corners);
     } else if (f.kind == KindCircle) {
-        surface.fillEllipse({f.x1 - f.size, f.y1 - f.size}, {f.x1 + f.size, f.y1 + f.size});
+        surface.fillEllipse({saturated(int64_t(f.x1) - f.size), saturated(int64_t(f.y1) - f.size)},
+                            {saturated(int64_t(f.x1) + f.size), saturated(int64_t(f.y1) + f.size)});
     } else if (f.kind == KindArc) {
         const ArcFrame frame = arcFrameOf(f);
         surface.fillChord(frame.a, frame.b, frame.startRay, frame.endRay);

@@ -12,21 +12,32 @@
 namespace plandrax {
 
 int32_t textAdvance(const Figure& f) {
-    int32_t advance = f.size * f.lineType / 20;
+    int64_t advance = saturated(int64_t(f.size) * f.lineType / 20);
     if (f.flags != 0) {
         advance = advance * f.flags / 100;
     }
-    return advance;
+    return saturated(advance);
 }
 
+namespace {
+
+// 0 left, 1 centre, 2 right; the alignment field truncated, any value outside counting as
+// left or right beyond them.
+int32_t alignmentOf(double alignment) {
+    return std::isnan(alignment) ? 0 : int32_t(std::clamp(alignment, -1.0, 3.0));
+}
+
+} // namespace
+
 Point textReferencePoint(const Figure& f, int32_t advance) {
-    const int32_t total = advance * int32_t(f.text.size());
-    const int32_t alignment = int32_t(f.angle2);
-    const int32_t off = alignment == 0 ? 0 : alignment == 2 ? total : total / 2;
+    const int64_t total = int64_t(advance) * int64_t(f.text.size());
+    const int32_t alignment = alignmentOf(f.angle2);
+    const double off = double(alignment == 0 ? 0 : alignment == 2 ? total : total / 2);
     const int32_t halfHeight = f.size / 2;
     const double r = f.angle1;
-    return {f.x1 - roundHalfAway(std::cos(r) * off) - roundHalfAway(std::sin(r) * halfHeight),
-            f.y1 - roundHalfAway(std::sin(r) * off) + roundHalfAway(std::cos(r) * halfHeight)};
+    const Point shift{roundHalfAway(std::cos(r) * off) + roundHalfAway(std::sin(r) * halfHeight),
+                      roundHalfAway(std::sin(r) * off) - roundHalfAway(std::cos(r) * halfHeight)};
+    return Point{f.x1, f.y1} - shift;
 }
 
 int32_t escapementOf(double rotation) {
@@ -47,7 +58,7 @@ void drawFigureText(Surface& surface, const Figure& f, TextStyle style) {
         return;
     }
     style.height = f.size;
-    style.averageWidth = f.size * f.lineType / 20;
+    style.averageWidth = saturated(int64_t(f.size) * f.lineType / 20);
     const int32_t advance = textAdvance(f);
     drawEvenText(surface, textReferencePoint(f, advance), f.text, advance, style);
 }

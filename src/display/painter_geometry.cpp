@@ -7,8 +7,8 @@
 namespace plandrax {
 
 std::pair<Point, Point> arrowBarbs(Point tail, Point tip, int32_t percent) {
-    const float dx = float(tip.x - tail.x);
-    const float dy = float(tip.y - tail.y);
+    const auto dx = float(int64_t(tip.x) - tail.x);
+    const auto dy = float(int64_t(tip.y) - tail.y);
     const float g = std::sqrt(dx * dx + dy * dy);
     if (g == 0.0f) {
         return {tip, tip};
@@ -17,7 +17,7 @@ std::pair<Point, Point> arrowBarbs(Point tail, Point tip, int32_t percent) {
     // perpendicular's dominant component (y for a near-horizontal shaft, else x) is positive.
     float sideX = -dy / 3.0f;
     float sideY = dx / 3.0f;
-    const bool nearHorizontal = std::abs(tail.y - tip.y) < 6;
+    const bool nearHorizontal = std::abs(int64_t(tail.y) - tip.y) < 6;
     if ((nearHorizontal && sideY < 0) || (!nearHorizontal && sideX < 0)) {
         sideX = -sideX;
         sideY = -sideY;
@@ -26,14 +26,21 @@ std::pair<Point, Point> arrowBarbs(Point tail, Point tip, int32_t percent) {
     auto barb = [&](float sx, float sy) {
         const float qx = float(tail.x) + sx;
         const float qy = float(tail.y) + sy;
-        return Point{int32_t(float(tip.x) * (1 - t) + qx * t),
-                     int32_t(float(tip.y) * (1 - t) + qy * t)};
+        return Point{saturated(double(float(tip.x) * (1 - t) + qx * t)),
+                     saturated(double(float(tip.y) * (1 - t) + qy * t))};
     };
     return {barb(sideX, sideY), barb(-sideX, -sideY)};
 }
 
 double ellipseParamAngle(double angle, double rx, double ry) {
     constexpr double pi = std::numbers::pi;
+    if (!std::isfinite(angle)) {
+        return 0;
+    }
+    // A far angle is brought near first, or the turns below would take forever.
+    if (std::abs(angle) > 8 * pi) {
+        angle = std::fmod(angle, 2 * pi);
+    }
     while (angle < 0) {
         angle += 2 * pi;
     }
@@ -56,8 +63,8 @@ double ellipseParamAngle(double angle, double rx, double ry) {
 }
 
 Point offsetVector(Point from, Point to, int32_t length) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
+    const double dx = double(to.x) - from.x;
+    const double dy = double(to.y) - from.y;
     const double d2 = dx * dx + dy * dy;
     if (d2 < 1) {
         return {10, 0};

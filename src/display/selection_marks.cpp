@@ -30,15 +30,15 @@ int32_t handlesOf(const Figure& f, std::array<Handle, 4>& handles) {
         handles = {{{p1, 1}, {p2, 2}, {p3, 4}, {p4, 8}}};
         return 4;
     case KindCircle:
-        handles = {{{{f.x1, f.y1 - f.size}, 1},
-                    {{f.x1, f.y1 + f.size}, 1},
-                    {{f.x1 - f.size, f.y1}, 1},
-                    {{f.x1 + f.size, f.y1}, 1}}};
+        handles = {{{{f.x1, saturated(int64_t(f.y1) - f.size)}, 1},
+                    {{f.x1, saturated(int64_t(f.y1) + f.size)}, 1},
+                    {{saturated(int64_t(f.x1) - f.size), f.y1}, 1},
+                    {{saturated(int64_t(f.x1) + f.size), f.y1}, 1}}};
         return 4;
     case KindArc:
-        handles = {{{{f.x1, 2 * f.y1 - f.y2}, 1},
+        handles = {{{{f.x1, mirrored(f.y1, f.y2)}, 1},
                     {{f.x1, f.y2}, 1},
-                    {{2 * f.x1 - f.x2, f.y1}, 1},
+                    {{mirrored(f.x1, f.x2), f.y1}, 1},
                     {{f.x2, f.y1}, 1}}};
         return 4;
     case KindSpline:
@@ -53,15 +53,16 @@ int32_t handlesOf(const Figure& f, std::array<Handle, 4>& handles) {
 Point pivotOf(const Figure& f) {
     switch (f.kind) {
     case KindLwPolyline:
-        return {(f.x1 + f.x2 + f.x3 + f.x4) / 4, (f.y1 + f.y2 + f.y3 + f.y4) / 4};
+        return {int32_t((int64_t(f.x1) + f.x2 + f.x3 + f.x4) / 4),
+                int32_t((int64_t(f.y1) + f.y2 + f.y3 + f.y4) / 4)};
     case KindCircle:
     case KindArc:
     case KindText:
         return {f.x1, f.y1};
     case KindSpline:
-        return {(f.x1 + f.x4) / 2, (f.y1 + f.y4) / 2};
+        return {midpoint(f.x1, f.x4), midpoint(f.y1, f.y4)};
     default:
-        return {(f.x1 + f.x2) / 2, (f.y1 + f.y2) / 2};
+        return {midpoint(f.x1, f.x2), midpoint(f.y1, f.y2)};
     }
 }
 
@@ -73,8 +74,8 @@ Point snapped(Point p, const ProgramState& program) {
 } // namespace
 
 void CPlandraxView::square(Surface& surface, Point c, Rgb colour) {
-    surface.fillRect({c.x - handleHalf, c.y - handleHalf}, {c.x + handleHalf, c.y + handleHalf},
-                     colour);
+    const Point half{handleHalf, handleHalf};
+    surface.fillRect(c - half, c + half, colour);
     markBox.extend(c);
 }
 
@@ -136,12 +137,12 @@ void CPlandraxView::extendGroupBox(MarkBox& box, MarkBox& textBox) const {
         }
         break;
     case KindCircle:
-        box.extend({f.x1 - f.size, f.y1 - f.size});
-        box.extend({f.x1 + f.size, f.y1 + f.size});
+        box.extend({saturated(int64_t(f.x1) - f.size), saturated(int64_t(f.y1) - f.size)});
+        box.extend({saturated(int64_t(f.x1) + f.size), saturated(int64_t(f.y1) + f.size)});
         break;
     case KindArc:
         box.extend({f.x2, f.y2});
-        box.extend({2 * f.x1 - f.x2, 2 * f.y1 - f.y2});
+        box.extend({mirrored(f.x1, f.x2), mirrored(f.y1, f.y2)});
         break;
     case KindSpline:
         box.extend({f.x1, f.y1});
@@ -173,7 +174,8 @@ void CPlandraxView::paintGroupMarks(Surface& surface) {
     const bool firstGrouped =
         firstSlot >= 0 && firstSlot < PLOTMAX && doc.drawing.slotGroup[size_t(firstSlot)] > 0;
     if (doc.working.selectionCount > 1 || firstGrouped) {
-        const Point centre{(markBox.minX + markBox.maxX) / 2, (markBox.minY + markBox.maxY) / 2};
+        const Point centre{midpoint(markBox.minX, markBox.maxX),
+                           midpoint(markBox.minY, markBox.maxY)};
         const Point pivot = storePivot(snapped(centre, doc.program));
         handlePoints[4] = pivot;
         square(surface, pivot, orange);

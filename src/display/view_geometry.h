@@ -34,7 +34,7 @@ Point pixelToSheet(const ViewPlace& view, int32_t visibleHeight, int32_t px, int
 
 // `v` on the snap grid of `step` (halves toward positive, then truncated toward zero).
 constexpr int32_t snap(int32_t v, int32_t step) {
-    return step * ((v + step / 2) / step);
+    return saturated(step * ((int64_t(v) + step / 2) / step));
 }
 
 // The zoom and origin that centre the whole sheet in the client. A client too small for one

@@ -4,7 +4,9 @@
 #include "tests/support/document_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace plandrax {
 namespace {
@@ -233,6 +235,76 @@ TEST_F(ViewPaintTest, TinyFlags) {
     EXPECT_EQ(doc->viewState.tinyFlag[0], 1);
     EXPECT_EQ(doc->viewState.tinyFlag[1], 0);
     EXPECT_EQ(doc->viewState.tinyFlag[2], 0);
+}
+
+} // namespace
+} // namespace plandrax
+
+namespace plandrax {
+namespace {
+
+// Figures of every kind with points near the 32-bit limits, selected so that their marks are
+// painted too: nothing overflows (the sanitizers of the test build stop at the first overflow),
+// and a wave line toward a far point hands the surface only pieces near the sheets and traces
+// only cells of the map, instead of a curve billions of units long.
+TEST_F(ViewPaintTest, FarPointsNeitherOverflowNorRunAway) {
+    constexpr int32_t top = std::numeric_limits<int32_t>::max();
+    constexpr int32_t bottom = std::numeric_limits<int32_t>::min();
+    Figure wave = line(100, 100, top, 200);
+    wave.kind = KindSpline;
+    wave.x3 = 300;
+    wave.y3 = bottom;
+    wave.x4 = top;
+    wave.y4 = 100;
+    Figure circle = line(100, 100, 0, 0);
+    circle.kind = KindCircle;
+    circle.size = top;
+    Figure arc = line(bottom, top, top, bottom);
+    arc.kind = KindArc;
+    arc.angle1 = 1e300;
+    arc.angle2 = 3;
+    arc.flags = 3;
+    Figure text = line(100, 100, 0, 0);
+    text.kind = KindText;
+    text.text = "far";
+    text.size = top;
+    text.lineType = top;
+    text.flags = top;
+    text.angle2 = 1e300;
+    Figure dimension = line(100, bottom, top, top);
+    dimension.kind = KindDimension;
+    dimension.x3 = bottom;
+    dimension.y3 = top;
+    dimension.x4 = top;
+    dimension.y4 = bottom;
+    dimension.text = "#";
+    Figure arrow = line(100, 100, bottom, top);
+    arrow.flags = 3;
+    Figure far = box(100, 100, 0);
+    far.x2 = far.x3 = top;
+    far.y3 = far.y4 = bottom;
+    for (const Figure& f : {wave, circle, arc, text, dimension, arrow, far}) {
+        place(f);
+    }
+    doc->viewState.viewReady = 1;
+    doc->attributes.dimTextHeight = top;
+    select({0, 1, 2, 3, 4, 5, 6});
+    for (bool printer : {false, true}) {
+        const RecordingSurface s = paint(printer);
+        const auto curves = s.callsOf(DrawOp::Bezier);
+        ASSERT_FALSE(curves.empty());
+        for (const DrawCall& c : curves) {
+            for (const Point p : c.points) {
+                EXPECT_LE(std::max(std::abs(int64_t(p.x)), std::abs(int64_t(p.y))), 3 * 5940);
+            }
+        }
+    }
+    doc->clearSelection();
+    for (int32_t slot = 0; slot < 7; ++slot) {
+        select({slot});
+        paint();
+        doc->clearSelection();
+    }
 }
 
 } // namespace
