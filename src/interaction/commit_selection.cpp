@@ -15,11 +15,11 @@ void commitTypedText(CPlandraxDoc& doc) {
     if (typed.size() > TextEntryMaxBytes) {
         doc.host.tell(TextTooLongMessage);
     }
-    doc.selection[0].text = cp932Cut(typed, TextEntryMaxBytes);
-    if (!doc.selection[0].text.empty()) {
+    doc.working.selection[0].text = cp932Cut(typed, TextEntryMaxBytes);
+    if (!doc.working.selection[0].text.empty()) {
         doc.rikset();
         doc.clearSelection();
-        doc.selectionCount = 1; // the text stays selected for moving by its pivot
+        doc.working.selectionCount = 1; // the text stays selected for moving by its pivot
     } else {
         // An entry ended without typing leaves no empty text behind.
         doc.deleteSelection();
@@ -33,7 +33,7 @@ void commitTypedText(CPlandraxDoc& doc) {
 void commitSelection(CPlandraxDoc& doc) {
     if (doc.program.Settings[SetTextEntryOpen] == 0) {
         doc.rikset();
-    } else if (doc.selectionCount > 0) {
+    } else if (doc.working.selectionCount > 0) {
         commitTypedText(doc);
     } else {
         takeTextEntry(doc.program); // nothing left to put the text into

@@ -44,7 +44,7 @@ std::string guideFor(const Placing& placing) {
 }
 
 void startFresh(CPlandraxDoc& doc) {
-    if (doc.selectionCount > 0) {
+    if (doc.working.selectionCount > 0) {
         commitSelection(doc);
         doc.clearSelection();
     }
@@ -55,8 +55,8 @@ Figure lineLike(const CPlandraxDoc& doc, int32_t kind, Point p) {
     f.kind = kind;
     f.x1 = p.x;
     f.y1 = p.y;
-    f.lineWidth = doc.currentLineWidth;
-    f.lineType = doc.currentLineType;
+    f.lineWidth = doc.attributes.currentLineWidth;
+    f.lineType = doc.attributes.currentLineType;
     f.pattern = 1;
     f.pinkMask = PinkAll;
     return f;
@@ -64,7 +64,7 @@ Figure lineLike(const CPlandraxDoc& doc, int32_t kind, Point p) {
 
 // The figure of a placing command other than the text and the dimension, at p.
 Figure standardFigure(const CPlandraxDoc& doc, int command, Point p, int32_t side) {
-    const int32_t radius = doc.newRadius;
+    const int32_t radius = doc.attributes.newRadius;
     switch (command) {
     case PlaceLineRight:
     case PlaceLineLeft:
@@ -93,8 +93,8 @@ Figure standardFigure(const CPlandraxDoc& doc, int command, Point p, int32_t sid
         f.x2 = p.x + radius;
         f.y2 = p.y + radius;
         f.size = radius;
-        f.angle1 = doc.newArcStart;
-        f.angle2 = doc.newArcEnd;
+        f.angle1 = doc.attributes.newArcStart;
+        f.angle2 = doc.attributes.newArcEnd;
         return f;
     }
     default: { // the wave line
@@ -109,13 +109,13 @@ Figure standardFigure(const CPlandraxDoc& doc, int command, Point p, int32_t sid
 
 // The dimension is built in the selection, where its construction points are computed.
 void buildDimension(CPlandraxDoc& doc, Point p, int32_t side) {
-    Figure& f = doc.selection[0];
+    Figure& f = doc.working.selection[0];
     f = lineLike(doc, KindDimension, p);
     f.lineWidth = 1;
     f.text = "#";
     f.x2 = p.x + side;
     f.y2 = p.y;
-    doc.selectionCount = 1;
+    doc.working.selectionCount = 1;
     if (const std::optional<Point> start = dimensionLineStart(doc, 40, 1)) {
         f.x3 = start->x;
         f.y3 = start->y;
@@ -128,14 +128,16 @@ void buildDimension(CPlandraxDoc& doc, Point p, int32_t side) {
 // The entry box of a text placed at the walk's point, in client pixels.
 PixelRect entryRect(const CPlandraxView& view, Extent client) {
     const CPlandraxDoc& doc = view.doc;
-    int32_t a = (doc.zoom * client.width / 200 + view.placeOffset) * 100 / doc.zoom;
-    int32_t b = (doc.zoom * client.height / 200 - view.placeOffset) * 100 / doc.zoom;
+    int32_t a =
+        (doc.viewState.zoom * client.width / 200 + view.placeOffset) * 100 / doc.viewState.zoom;
+    int32_t b =
+        (doc.viewState.zoom * client.height / 200 - view.placeOffset) * 100 / doc.viewState.zoom;
     if (keyPointActive(doc.program)) {
-        a = (doc.program.keyPoint.x - doc.originX) * 100 / doc.zoom;
-        b = (doc.program.keyPoint.y - doc.originY) * 100 / doc.zoom;
+        a = (doc.program.keyPoint.x - doc.viewState.originX) * 100 / doc.viewState.zoom;
+        b = (doc.program.keyPoint.y - doc.viewState.originY) * 100 / doc.viewState.zoom;
     }
     const int32_t top = client.height - b;
-    return {a, top, a + 300, top + doc.currentTextHeight * 10 / 13};
+    return {a, top, a + 300, top + doc.attributes.currentTextHeight * 10 / 13};
 }
 
 // The text's walk point: y with the offset before it advances, x after.
@@ -143,18 +145,20 @@ Point textPlacementPoint(CPlandraxView& view, Extent client) {
     const int32_t y = takePlacementPoint(view, client).y;
     CPlandraxDoc& doc = view.doc;
     const int32_t g = doc.program.Settings[SetSnapStep];
-    doc.placeX = g * ((client.width * doc.zoom / 200 + doc.originX + g / 2 + view.placeOffset) / g);
-    return {doc.placeX, y};
+    doc.pointer.placeX = g * ((client.width * doc.viewState.zoom / 200 + doc.viewState.originX +
+                               g / 2 + view.placeOffset) /
+                              g);
+    return {doc.pointer.placeX, y};
 }
 
 void storePlaced(CPlandraxDoc& doc) {
-    doc.selectionCount = 1;
+    doc.working.selectionCount = 1;
     if (keyPointActive(doc.program)) {
         moveSelectionTo(doc, doc.program.keyPoint);
     }
     doc.rikset();
     summariseSelection(doc);
-    doc.preDrag = doc.selection[0];
+    doc.working.preDrag = doc.working.selection[0];
 }
 
 } // namespace
@@ -175,25 +179,25 @@ std::string placeFigure(CPlandraxView& view, int command, Extent client,
         if (command == PlaceDimension) {
             p = takePlacementPoint(view, client);
         }
-        const int32_t side = snap(doc.newFigureSize, doc.program.Settings[SetSnapStep]);
+        const int32_t side = snap(doc.attributes.newFigureSize, doc.program.Settings[SetSnapStep]);
         if (command == PlaceDimension) {
             buildDimension(doc, p, side);
         } else {
-            doc.selection[0] = standardFigure(doc, command, p, side);
+            doc.working.selection[0] = standardFigure(doc, command, p, side);
         }
         storePlaced(doc);
     }
-    doc.guideText = guideFor(placing);
+    doc.viewState.guideText = guideFor(placing);
     doc.updateAllViews();
     return FunctionKeyLegend;
 }
 
 void moveSelectionTo(CPlandraxDoc& doc, Point to) {
-    if (doc.selectionCount == 0) {
+    if (doc.working.selectionCount == 0) {
         return;
     }
     int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
-    const auto figures = std::span(doc.selection).first(size_t(doc.selectionCount));
+    const auto figures = std::span(doc.working.selection).first(size_t(doc.working.selectionCount));
     for (const Figure& f : figures) {
         minX = std::min(minX, f.x1);
         maxX = std::max(maxX, f.x1);
@@ -228,19 +232,19 @@ std::string expandTabs(std::string_view text) {
 }
 
 void makeTextFigure(CPlandraxDoc& doc, int32_t i, int32_t x, int32_t y, std::string_view text) {
-    Figure& f = doc.selection[size_t(i)];
+    Figure& f = doc.working.selection[size_t(i)];
     f = Figure{};
     f.slot = -1;
     f.kind = KindText;
     f.x1 = x;
     f.y1 = y;
-    f.size = doc.currentTextHeight;
-    f.lineType = doc.currentWidthRatio;
-    f.flags = doc.currentSpacing;
-    f.angle1 = doc.currentTextAngle;
-    f.angle2 = doc.currentAlignment;
-    f.pattern = doc.currentFont;
-    f.lineWidth = doc.currentLineWidth;
+    f.size = doc.attributes.currentTextHeight;
+    f.lineType = doc.attributes.currentWidthRatio;
+    f.flags = doc.attributes.currentSpacing;
+    f.angle1 = doc.attributes.currentTextAngle;
+    f.angle2 = doc.attributes.currentAlignment;
+    f.pattern = doc.attributes.currentFont;
+    f.lineWidth = doc.attributes.currentLineWidth;
     f.pinkMask = PinkAll;
     f.text = cp932Cut(expandTabs(text), 255);
 }

@@ -30,7 +30,7 @@ void rearmHousekeeping(CPlandraxView& view) {
 void textEntryEnded(CPlandraxView& view) {
     view.host.killTimer(view.viewId, TimerTextEntryEnd);
     commitSelection(view.doc);
-    view.doc.guideText = TextPlacedGuide;
+    view.doc.viewState.guideText = TextPlacedGuide;
 }
 
 TickOutcome housekeeping(CPlandraxView& view, bool captionEmpty) {

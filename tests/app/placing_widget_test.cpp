@@ -47,16 +47,17 @@ TEST_F(PlacingWidgetTest, TypedJapaneseIsStoredAsCp932AndWhatItCannotHoldIsLeftO
     edit->insert(QStringLiteral("A😀B"));
     EXPECT_EQ(edit->text(), QStringLiteral("平面図AB"));
     EXPECT_EQ(edit->cursorPosition(), 5);
-    EXPECT_EQ(doc.guideText, "図面に保存できない文字を除きました：😀");
-    const int32_t slot = doc.selection[0].slot;
+    EXPECT_EQ(doc.viewState.guideText, "図面に保存できない文字を除きました：😀");
+    const int32_t slot = doc.working.selection[0].slot;
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return doc.program.Settings[SetTextEntryOpen] == 0; }, 10000));
     Figure stored;
-    decodeFigure(doc.figureTexts[size_t(slot)], stored);
+    decodeFigure(doc.drawing.figureTexts[size_t(slot)], stored);
     EXPECT_EQ(stored.text, utf8ToCp932("平面図AB"));
-    EXPECT_EQ(doc.guideText, "文字を置きました。\nヘソにマウスを合わせドラッグで\n移動させます。");
-    EXPECT_EQ(doc.selectionCount, 1);
+    EXPECT_EQ(doc.viewState.guideText,
+              "文字を置きました。\nヘソにマウスを合わせドラッグで\n移動させます。");
+    EXPECT_EQ(doc.working.selectionCount, 1);
     EXPECT_EQ(view.window()->focusWidget(), &view); // the keyboard goes back to the view
 }
 
@@ -68,9 +69,9 @@ TEST_F(PlacingWidgetTest, EveryPlacingCommandOfTheMenusStoresItsFigure) {
         ASSERT_TRUE(app->mainFrame()->actions().action(command)->isEnabled()) << command;
         trigger(command);
     }
-    EXPECT_EQ(doc.figureCount, 9);
-    EXPECT_EQ(doc.selectionCount, 1);
-    EXPECT_EQ(doc.selection[0].kind, KindSpline);
+    EXPECT_EQ(doc.drawing.figureCount, 9);
+    EXPECT_EQ(doc.working.selectionCount, 1);
+    EXPECT_EQ(doc.working.selection[0].kind, KindSpline);
 }
 
 } // namespace

@@ -16,9 +16,9 @@ protected:
     void SetUp() override {
         DocumentTest::SetUp();
         view = std::make_unique<CPlandraxView>(*doc, host, 3);
-        doc->zoom = 250;
-        doc->originX = doc->originY = 0;
-        doc->onUpdateAllViews = [this] { ++repaints; };
+        doc->viewState.zoom = 250;
+        doc->viewState.originX = doc->viewState.originY = 0;
+        doc->addView([this] { ++repaints; });
         setKeyPointActive(program, false);
     }
     void TearDown() override {
@@ -28,7 +28,7 @@ protected:
 
     const Figure& placed(int command) {
         status = placeFigure(*view, command, client, opener());
-        return doc->selection[0];
+        return doc->working.selection[0];
     }
 
     TextEntryOpener opener() {
@@ -41,7 +41,7 @@ protected:
 
     Figure stored(int32_t slot) const {
         Figure f;
-        decodeFigure(doc->figureTexts[size_t(slot)], f);
+        decodeFigure(doc->drawing.figureTexts[size_t(slot)], f);
         return f;
     }
 
@@ -61,14 +61,14 @@ TEST_F(PlacingTest, PlacementsWalkDiagonallyInSnapSteps) {
         EXPECT_EQ((Point{f.x1, f.y1}), expected[i]) << i;
         EXPECT_EQ(view->placeOffset, offsets[i]) << i;
     }
-    EXPECT_EQ(doc->figureCount, 8);
+    EXPECT_EQ(doc->drawing.figureCount, 8);
     EXPECT_EQ(status, FunctionKeyLegend);
 }
 
 TEST_F(PlacingTest, EveryKindHasItsStandardShape) {
-    doc->newFigureSize = 205; // snapped to 200
-    doc->currentLineWidth = 5;
-    doc->currentLineType = 3;
+    doc->attributes.newFigureSize = 205; // snapped to 200
+    doc->attributes.currentLineWidth = 5;
+    doc->attributes.currentLineType = 3;
     const struct {
         int command;
         int32_t kind;
@@ -100,13 +100,14 @@ TEST_F(PlacingTest, EveryKindHasItsStandardShape) {
         EXPECT_EQ(f.lineType, 3);
         EXPECT_EQ(f.pinkMask, PinkAll);
         EXPECT_EQ(f.pattern, 1);
-        EXPECT_TRUE(doc->guideText.starts_with(c.guideStart)) << doc->guideText;
-        EXPECT_TRUE(doc->guideText.ends_with("区点にマウスを合わせドラッグで\n移動させます。"));
-        EXPECT_EQ(doc->selectionCount, 1);
+        EXPECT_TRUE(doc->viewState.guideText.starts_with(c.guideStart)) << doc->viewState.guideText;
+        EXPECT_TRUE(
+            doc->viewState.guideText.ends_with("区点にマウスを合わせドラッグで\n移動させます。"));
+        EXPECT_EQ(doc->working.selectionCount, 1);
         Figure copy = f;
-        EXPECT_EQ(doc->figureTexts[size_t(f.slot)], encodeFigure(copy, false)) << c.command;
+        EXPECT_EQ(doc->drawing.figureTexts[size_t(f.slot)], encodeFigure(copy, false)) << c.command;
     }
-    const Figure& arc = doc->selection[0];
+    const Figure& arc = doc->working.selection[0];
     EXPECT_EQ(arc.size, 100);
     EXPECT_NEAR(arc.angle1, 270 * std::numbers::pi / 180, 1e-9);
     EXPECT_NEAR(arc.angle2, 90 * std::numbers::pi / 180, 1e-9);
@@ -121,7 +122,7 @@ TEST_F(PlacingTest, TheDimensionTakesThePlacementPointTwice) {
     EXPECT_EQ((Point{f.x3, f.y3}), (Point{1020, 780}));
     EXPECT_EQ(f.lineWidth, 1);
     EXPECT_EQ(f.text, "#");
-    EXPECT_TRUE(doc->guideText.ends_with("F5を押して回転させます。"));
+    EXPECT_TRUE(doc->viewState.guideText.ends_with("F5を押して回転させます。"));
 }
 
 TEST_F(PlacingTest, TheWaveLineGetsItsControlPoints) {
@@ -142,15 +143,15 @@ TEST_F(PlacingTest, ARightClickPointPlacesTheCircleThere) {
 TEST_F(PlacingTest, PlacingFirstStoresTheSelectedFiguresChanges) {
     const Figure& first = placed(PlaceLineRight);
     const int32_t slot = first.slot;
-    doc->selection[0].x2 += 100; // a drag that is not yet committed
+    doc->working.selection[0].x2 += 100; // a drag that is not yet committed
     placed(PlaceBox);
     EXPECT_EQ(stored(slot).x2, 1300);
-    EXPECT_EQ(doc->selectionCount, 1);
-    EXPECT_EQ(doc->selection[0].kind, KindLwPolyline);
+    EXPECT_EQ(doc->working.selectionCount, 1);
+    EXPECT_EQ(doc->working.selection[0].kind, KindLwPolyline);
 }
 
 TEST_F(PlacingTest, ATextOpensTheEntryBoxAndIsStoredWhenItEnds) {
-    doc->currentTextHeight = 32;
+    doc->attributes.currentTextHeight = 32;
     const Figure& f = placed(PlaceText);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(program.Settings[SetTextEntryOpen], 1);
@@ -158,7 +159,7 @@ TEST_F(PlacingTest, ATextOpensTheEntryBoxAndIsStoredWhenItEnds) {
     EXPECT_EQ((Point{f.x1, f.y1}), (Point{1020, 760}));
     EXPECT_EQ(f.kind, KindText);
     EXPECT_EQ(f.size, 32);
-    EXPECT_EQ(doc->guideText, "文字を仮置きしました。\n文字を入力してください。");
+    EXPECT_EQ(doc->viewState.guideText, "文字を仮置きしました。\n文字を入力してください。");
     const int32_t slot = f.slot;
     entry->cp932 = typeIntoEntry("平面図").split.cp932;
     endTextEntry(host, 3);
@@ -168,16 +169,16 @@ TEST_F(PlacingTest, ATextOpensTheEntryBoxAndIsStoredWhenItEnds) {
     EXPECT_EQ(program.Settings[SetTextEntryOpen], 0);
     EXPECT_EQ(openTextEntry(program), nullptr);
     EXPECT_EQ(cp932ToUtf8(stored(slot).text), "平面図");
-    EXPECT_EQ(doc->selectionCount, 1);
-    EXPECT_EQ(doc->guideText, TextPlacedGuide);
+    EXPECT_EQ(doc->working.selectionCount, 1);
+    EXPECT_EQ(doc->viewState.guideText, TextPlacedGuide);
 }
 
 TEST_F(PlacingTest, AnEmptyEntryLeavesNoText) {
     const int32_t slot = placed(PlaceText).slot;
-    EXPECT_EQ(doc->slotGroup[size_t(slot)], 0);
+    EXPECT_EQ(doc->drawing.slotGroup[size_t(slot)], 0);
     commitSelection(*doc);
-    EXPECT_EQ(doc->slotGroup[size_t(slot)], -1);
-    EXPECT_EQ(doc->selectionCount, 0);
+    EXPECT_EQ(doc->drawing.slotGroup[size_t(slot)], -1);
+    EXPECT_EQ(doc->working.selectionCount, 0);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -216,39 +217,42 @@ TEST_F(PlacingTest, TabsBecomeSpacesToTheNextMultipleOfFour) {
     };
     for (const auto& c : cases) {
         makeTextFigure(*doc, 0, 10, 20, c.text);
-        EXPECT_EQ(doc->selection[0].text, c.expanded) << c.text;
+        EXPECT_EQ(doc->working.selection[0].text, c.expanded) << c.text;
     }
     makeTextFigure(*doc, 0, 10, 20, "x" + std::string(127, '\t'));
-    EXPECT_EQ(doc->selection[0].text.size(), 255u);
+    EXPECT_EQ(doc->working.selection[0].text.size(), 255u);
     makeTextFigure(*doc, 0, 10, 20,
                    "x" + utf8ToCp932(std::string(50, ' ') + "漢字漢字漢字") +
                        std::string(200, 'a'));
-    EXPECT_LE(doc->selection[0].text.size(), 255u);
+    EXPECT_LE(doc->working.selection[0].text.size(), 255u);
 }
 
 TEST_F(PlacingTest, MakeTextFigureTakesTheCurrentTextAttributes) {
-    doc->currentTextHeight = 25;
-    doc->currentWidthRatio = 12;
-    doc->currentSpacing = 10;
-    doc->currentTextAngle = 1.5;
-    doc->currentAlignment = 2;
-    doc->currentFont = 3;
-    doc->currentLineWidth = 5;
+    doc->attributes.currentTextHeight = 25;
+    doc->attributes.currentWidthRatio = 12;
+    doc->attributes.currentSpacing = 10;
+    doc->attributes.currentTextAngle = 1.5;
+    doc->attributes.currentAlignment = 2;
+    doc->attributes.currentFont = 3;
+    doc->attributes.currentLineWidth = 5;
     makeTextFigure(*doc, 2, 10, 20, "A");
-    const Figure& f = doc->selection[2];
+    const Figure& f = doc->working.selection[2];
     EXPECT_EQ(f, (Figure{-1, KindText, 0,  10, 20,  0, 0, 0, 0,       0,
                          0,  25,       12, 10, 1.5, 2, 5, 3, PinkAll, "A"}));
 }
 
 TEST_F(PlacingTest, MoveSelectionToPutsTheSnappedCentreOfTheFirstPointsThere) {
-    doc->selection[0] = line(100, 100, 200, 100);
-    doc->selection[1] = line(151, 300, 151, 400);
-    doc->selectionCount = 2;
+    doc->working.selection[0] = line(100, 100, 200, 100);
+    doc->working.selection[1] = line(151, 300, 151, 400);
+    doc->working.selectionCount = 2;
     moveSelectionTo(*doc, {1000, 1000}); // centre (125, 200) snaps to (120, 200)
-    EXPECT_EQ((Point{doc->selection[0].x1, doc->selection[0].y1}), (Point{980, 900}));
-    EXPECT_EQ((Point{doc->selection[0].x2, doc->selection[0].y2}), (Point{1080, 900}));
-    EXPECT_EQ((Point{doc->selection[1].x2, doc->selection[1].y2}), (Point{1031, 1200}));
-    EXPECT_EQ(doc->selection[1].pinkMask, PinkAll);
+    EXPECT_EQ((Point{doc->working.selection[0].x1, doc->working.selection[0].y1}),
+              (Point{980, 900}));
+    EXPECT_EQ((Point{doc->working.selection[0].x2, doc->working.selection[0].y2}),
+              (Point{1080, 900}));
+    EXPECT_EQ((Point{doc->working.selection[1].x2, doc->working.selection[1].y2}),
+              (Point{1031, 1200}));
+    EXPECT_EQ(doc->working.selection[1].pinkMask, PinkAll);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ void PlandraxViewWidget::placeCommand(int command) {
         auto* edit = new TextEntryEdit(viewport(), rect);
         edit->onEnded = [this] { endTextEntry(view_.host, view_.viewId); };
         edit->onLeftOut = [this](const std::string& notice) {
-            view_.doc.guideText = notice;
+            view_.doc.viewState.guideText = notice;
             emit messageText(QString::fromStdString(notice));
         };
         return std::make_unique<QtTextEntry>(edit, this);
