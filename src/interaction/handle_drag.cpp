@@ -75,9 +75,12 @@ void dragLineEnd(CPlandraxDoc& doc, Figure& f, const Step& s, int32_t mode) {
         end.set(s.at);
         break;
     case Keys::Both: {
-        Figure grabbed = doc.working.preDrag;
-        const Point fixed = pointOf(grabbed, 3 - moved).get();
-        const Point start = pointOf(grabbed, moved).get();
+        // Every step extends the line as it was grabbed, from its other end through this one.
+        const Figure& g = doc.working.preDrag;
+        const Point first{g.x1, g.y1};
+        const Point second{g.x2, g.y2};
+        const Point fixed = moved == 1 ? second : first;
+        const Point start = moved == 1 ? first : second;
         if (const auto hit = extendToFigure(doc.viewState.coverMap, doc.sheet.sheetWidth,
                                             doc.sheet.sheetHeight, fixed, start)) {
             end.set(*hit);

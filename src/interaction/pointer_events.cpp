@@ -7,6 +7,7 @@
 #include "interaction/key_point_search.h"
 #include "interaction/modifier_keys.h"
 #include "interaction/rectangle_selection.h"
+#include "interaction/text_entry.h"
 #include "model/settings.h"
 
 #include <cstdio>
@@ -54,6 +55,14 @@ void dragStep(CPlandraxDoc& doc, const PointerState& state, Point target, int mo
         applyHandleDrag(doc, target, modifiers, state.pointerMode);
     } else {
         dragMove(doc, target, modifiers);
+    }
+}
+
+// An open text entry box follows the dragged text, its top-left corner at the pointer.
+void followWithTextEntry(const CPlandraxDoc& doc, const PointerInput& input) {
+    if (TextEntryBox* box = openTextEntry(doc.program)) {
+        const int32_t height = doc.attributes.currentTextHeight * 10 / 13;
+        box->moveTo({input.px, input.py, input.px + 300, input.py + height});
     }
 }
 
@@ -173,6 +182,7 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
         outcome.shape = hover(pointer, at.exact, input.modifiers);
     } else if (state.pointerMode >= 0) {
         dragStep(doc, state, target, input.modifiers);
+        followWithTextEntry(doc, input);
         outcome.status = dragTotalText(doc.pointer.drag.dragTotal);
     }
     view.keyCrossSize = keyPointActive(doc.program) ? state.pickTolerance : 0;

@@ -5,6 +5,7 @@
 #include "interaction/key_point_search.h"
 #include "interaction/modifier_keys.h"
 #include "interaction/pointer_events.h"
+#include "interaction/text_entry.h"
 #include "platform/recording_surface.h"
 #include "tests/support/document_fixture.h"
 
@@ -163,6 +164,21 @@ TEST_F(PointerEventsTest, ShiftDragOfALineEnd) {
     release({350, 180}, ModShift);
     EXPECT_EQ(doc->pointer.buttonDown, 0);
     EXPECT_FALSE(pointer->state.pressed());
+}
+
+TEST_F(PointerEventsTest, AnOpenTextEntryFollowsTheDrag) {
+    place(line(100, 100, 300, 100));
+    clickAndPaint({200, 100});
+    auto box = std::make_unique<PlainTextEntry>(PixelRect{0, 0, 300, 20});
+    PlainTextEntry& entry = *box;
+    setOpenTextEntry(program, std::move(box));
+    doc->attributes.currentTextHeight = 39;
+    move({200, 100});
+    press({200, 100});
+    move({260, 150}, 0, true);
+    EXPECT_EQ(entry.rect, (PixelRect{260, 550, 560, 580}));
+    release({260, 150});
+    setOpenTextEntry(program, nullptr);
 }
 
 TEST_F(PointerEventsTest, PlainDragOfAHandleMovesTheFigure) {
