@@ -166,6 +166,27 @@ QMenu* CMainFrame::menuHolding(int command) const {
     return it == commandMenus_.end() ? nullptr : it->second;
 }
 
+void CMainFrame::setRecentFiles(const std::vector<std::string>& labels) {
+    QAction* placeholder = actions_->action(CmdRecentFile);
+    QMenu* menu = menuHolding(CmdRecentFile);
+    for (QAction* old : recentFileActions_) {
+        menu->removeAction(old);
+        old->deleteLater(); // it may be the entry being chosen
+    }
+    recentFileActions_.clear();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        auto* entry = new QAction(QString::fromStdString(labels[i]), this);
+        connect(entry, &QAction::triggered, this, [this, i] {
+            if (recentFileHandler_) {
+                recentFileHandler_(i);
+            }
+        });
+        menu->insertAction(placeholder, entry);
+        recentFileActions_ << entry;
+    }
+    placeholder->setVisible(labels.empty());
+}
+
 void CMainFrame::addDrawingWindow(QMdiSubWindow* child) {
     windows_->add(child);
     connect(child, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });

@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include <QList>
 #include <QMainWindow>
 
 class QComboBox;
@@ -34,6 +36,13 @@ public:
     DrawingWindows& windows() const { return *windows_; }
     // Shows a drawing window in the document area; the caption follows its title.
     void addDrawingWindow(QMdiSubWindow* child);
+    // The recent-file list in the file menu, in place of its greyed item while empty.
+    void setRecentFiles(const std::vector<std::string>& labels);
+    // Called with the index of the recent file chosen.
+    void setRecentFileHandler(std::function<void(size_t)> handler) {
+        recentFileHandler_ = std::move(handler);
+    }
+    QList<QAction*> recentFileActions() const { return recentFileActions_; }
     // The menu that holds a command's item.
     QMenu* menuHolding(int command) const;
     CommandActions& actions() const { return *actions_; }
@@ -86,6 +95,8 @@ private:
     QMdiArea* mdiArea_;
     DrawingWindows* windows_ = nullptr;
     std::map<int, QMenu*> commandMenus_;
+    QList<QAction*> recentFileActions_;
+    std::function<void(size_t)> recentFileHandler_;
     QToolBar* toolBar_ = nullptr;
     QLabel* countPane_ = nullptr;
     QLabel* zoomPane_ = nullptr;

@@ -83,6 +83,9 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     frame_->setCloseHandler([this] { return closeAllDrawings(); });
     wireFrameToViews();
     registerCommands();
+    recentFiles_.read(host_);
+    frame_->setRecentFiles(recentFiles_.menuLabels());
+    frame_->setRecentFileHandler([this](size_t index) { openRecentFile(index); });
     // Without a window manager a maximise request does nothing; start at the screen's size.
     // Laid out before the drawings open, their windows take the document area's real size.
     frame_->setGeometry(frame_->screen()->availableGeometry());
@@ -211,7 +214,7 @@ void CPlandraxApp::registerDrawingCommands() {
     for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         router_.setHandler(command, [this, chooseName] {
             if (CChildFrame* child = activeChild()) {
-                saveDrawing(child->document(), chooseName);
+                saveAndNote(child->document(), chooseName);
                 child->updateCaption();
             }
         });
@@ -224,7 +227,8 @@ CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
     auto* view = new PlandraxViewWidget(*doc, host_, viewId);
     views_[viewId] = view;
     auto* child = new CChildFrame(std::move(doc), view);
-    child->setSaveHandler([](CPlandraxDoc& d) { return saveDrawing(d, false); });
+    child->setSaveHandler([this](CPlandraxDoc& d) { return saveAndNote(d, false); });
+    noteRecentFile(child->document().file.path);
     QObject::connect(view, &PlandraxViewWidget::messageText, frame_.get(),
                      [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     view->setCommandAvailable([this](int command) { return router_.hasHandler(command); });
@@ -248,6 +252,39 @@ bool CPlandraxApp::openFile(const std::string& path) {
     }
     addDrawing(std::move(doc));
     return true;
+}
+
+bool CPlandraxApp::saveAndNote(CPlandraxDoc& doc, bool chooseName) {
+    const bool saved = saveDrawing(doc, chooseName);
+    if (saved) {
+        noteRecentFile(doc.file.path);
+    }
+    return saved;
+}
+
+// An opened or saved drawing goes to the front of the recent-file list.
+void CPlandraxApp::noteRecentFile(const std::string& path) {
+    if (!path.empty()) {
+        recentFiles_.add(path);
+        showRecentFiles();
+    }
+}
+
+void CPlandraxApp::showRecentFiles() {
+    recentFiles_.write(host_);
+    frame_->setRecentFiles(recentFiles_.menuLabels());
+}
+
+// A drawing of the list that cannot be opened any more leaves it.
+void CPlandraxApp::openRecentFile(size_t index) {
+    if (index >= recentFiles_.paths().size()) {
+        return;
+    }
+    const std::string path = recentFiles_.paths()[index];
+    if (!openFile(path)) {
+        recentFiles_.remove(path);
+        showRecentFiles();
+    }
 }
 
 PlandraxViewWidget* CPlandraxApp::activeView() const {

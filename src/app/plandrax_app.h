@@ -4,6 +4,7 @@
 
 #include "model/program_state.h"
 #include "shell/command_router.h"
+#include "shell/recent_files.h"
 
 #include <map>
 #include <memory>
@@ -61,6 +62,10 @@ public:
 
 private:
     void installQtTranslations();
+    bool saveAndNote(CPlandraxDoc& doc, bool chooseName);
+    void noteRecentFile(const std::string& path);
+    void showRecentFiles();
+    void openRecentFile(size_t index);
     bool openStartupDrawings(const QStringList& files);
     void registerCommands();
     void registerDrawingCommands();
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     Flot* flot_ = nullptr;
     QPointer<HelpWindow> helpWindow_;
+    RecentFiles recentFiles_;
     std::unique_ptr<QTranslator> translator_;
     // The views by the id their timers carry.
     std::map<int, QPointer<PlandraxViewWidget>> views_;

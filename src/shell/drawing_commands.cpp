@@ -2,6 +2,7 @@
 #include "shell/drawing_commands.h"
 
 #include "files/document_io.h"
+#include "shell/file_names.h"
 
 #include <filesystem>
 #include <system_error>
@@ -53,7 +54,7 @@ bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {
         options.filter = "plc files (*.plc)|*.plc|All files (*.*)|*.*|";
         options.folder = doc.program.savePath;
         options.defaultExtension = "plc";
-        options.initialName = doc.file.title;
+        options.initialName = drawingFileName(doc.file.title);
         const auto chosen = doc.host.chooseSaveFile(options);
         if (!chosen) {
             return false;

@@ -32,6 +32,10 @@ public:
     std::map<std::string, std::string> settings;
     std::vector<std::string> opened;
     bool desktopOpens = true; // false: the desktop has no program for any document
+    // Paths the next save choosers return, in order (an empty queue cancels), and what
+    // they were shown.
+    std::deque<std::string> chosenFiles;
+    std::vector<FileDialogOptions> saveDialogs;
     std::function<void(const std::string&)> onMessage;
 
     Answer message(const std::string& text, MessageIcon, MessageButtons buttons) override {
@@ -45,6 +49,15 @@ public:
         Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override {
+        saveDialogs.push_back(options);
+        if (chosenFiles.empty()) {
+            return std::nullopt;
+        }
+        std::string path = chosenFiles.front();
+        chosenFiles.pop_front();
+        return path;
     }
     bool openWithAssociatedProgram(const std::string& path) override {
         if (!desktopOpens) {

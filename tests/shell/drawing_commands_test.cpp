@@ -1,4 +1,5 @@
-// Tests of the question for modified drawings when the program closes.
+// Tests of the save commands: the question for modified drawings when the program closes and
+// the name a save under a new name proposes.
 #include "model/settings.h"
 #include "platform/scripted_host.h"
 #include "shell/drawing_commands.h"
@@ -54,6 +55,21 @@ TEST_F(SettleDrawingsTest, YesSavesAndUnmodifiedDrawingsAreNotAsked) {
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_FALSE(docs[0]->isModified());
+}
+
+TEST_F(SettleDrawingsTest, SaveUnderANewNameProposesADrawingFileName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plan.dxf", "plan.plc"}, {"plan.DXF", "plan.plc"}, {"無題1", "無題1.plc"},
+        {"a.b.dxf", "a.b.plc"},   {"plan.PLC", "plan.PLC"}, {".hidden", ".hidden.plc"},
+    };
+    for (const auto& [title, proposed] : cases) {
+        host.fileDialogs.clear();
+        docs[0]->file.title = title;
+        EXPECT_FALSE(saveDrawing(*docs[0], true)); // the chooser is cancelled
+        ASSERT_EQ(host.fileDialogs.size(), 1u);
+        EXPECT_EQ(host.fileDialogs[0].initialName, proposed) << title;
+        EXPECT_EQ(host.fileDialogs[0].defaultExtension, "plc");
+    }
 }
 
 } // namespace
