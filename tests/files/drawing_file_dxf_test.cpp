@@ -1,5 +1,6 @@
 // Tests of reading DXF files as drawings: header values, entity section, texts and the fit.
 #include "files/drawing_file.h"
+#include "files/dxf_import.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
 #include "tests/support/document_fixture.h"
@@ -193,6 +194,85 @@ TEST_F(DrawingFileDxfTest, PolylinesBecomeTheirSegmentsAndAClosedFourCornerOneAB
     EXPECT_EQ(b.pattern, 1);
     EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2, b.x3, b.y3, b.x4, b.y4}),
               (std::array{10, 10, 90, 10, 90, 50, 10, 50}));
+}
+
+// A BLOCKS section of the given blocks: name and entity texts.
+std::string blocksSection(const std::vector<std::pair<std::string, std::string>>& blocks) {
+    std::string out = "  0\nSECTION\n  2\nBLOCKS\n";
+    for (const auto& [name, entities] : blocks) {
+        out += "  0\nBLOCK\n  2\n" + name + "\n 10\n0\n 20\n0\n" + entities + "  0\nENDBLK\n";
+    }
+    return out + "  0\nENDSEC\n";
+}
+
+std::string insertOf(const std::string& name, int x = 0, int y = 0, std::string_view more = "") {
+    return "  0\nINSERT\n  2\n" + name + "\n 10\n" + std::to_string(x) + "\n 20\n" +
+           std::to_string(y) + "\n" + std::string(more);
+}
+
+// A file whose BLOCKS section comes before its entities, as DXF files have it.
+std::string dxfWithBlocks(const std::string& blocks, const std::string& entities) {
+    return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n" + blocks +
+           "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+const std::string ShortLine = "  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n";
+
+TEST_F(DrawingFileDxfTest, BlocksNestedTooDeeplyAreRefusedWithAMessage) {
+    std::vector<std::pair<std::string, std::string>> blocks;
+    for (int i = 0; i < 70; ++i) {
+        blocks.push_back({"B" + std::to_string(i),
+                          ShortLine + (i < 69 ? insertOf("B" + std::to_string(i + 1)) : "")});
+    }
+    const auto r = read(dxfWithBlocks(blocksSection(blocks), insertOf("B0")));
+    EXPECT_EQ(doc->drawing.figureCount, 64); // the lines of the first 64 levels
+    EXPECT_EQ(r.notImported, (DxfNotImported{{"INSERT", 1}}));
+    EXPECT_EQ(host.messageTexts(),
+              std::vector<std::string>{"読み込めなかった図形: INSERT 1 個\nブロックの入れ子が64段を"
+                                       "超えるので、その先は読み込みませんでした。"});
+}
+
+// Three levels of a hundred inserts would explode into a million figures: the explosion stops
+// at its bound, the figure table takes what it holds and the rest is told.
+TEST_F(DrawingFileDxfTest, AnExplosionBeyondItsBoundStopsWithAMessage) {
+    std::string hundredLines, hundredOfB, hundredOfC;
+    for (int i = 0; i < 100; ++i) {
+        hundredLines += ShortLine;
+        hundredOfB += insertOf("B", i, 0);
+        hundredOfC += insertOf("C", 0, i);
+    }
+    const auto r = read(dxfWithBlocks(
+        blocksSection({{"B", hundredLines}, {"C", hundredOfB}, {"A", hundredOfC}}), insertOf("A")));
+    EXPECT_EQ(doc->drawing.figureCount, PLOTMAX);
+    EXPECT_EQ(r.overflowFigures, int32_t(DxfMaxShapes) - PLOTMAX);
+    const std::vector<std::string> texts = host.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "図形が10000個を超えています。超えた 190000 個は読み込みませんでした。");
+    EXPECT_EQ(texts[1], "ブロックを展開した図形が多過ぎるので(200000個まで)、それから先は読み込み"
+                        "ませんでした。");
+    // A MINSERT array of a billion cells is refused at once.
+    host.messages.clear();
+    doc = std::make_unique<CPlandraxDoc>(host, program);
+    read(dxfWithBlocks(blocksSection({{"B", ShortLine}}),
+                       insertOf("B", 0, 0, " 70\n100000\n 71\n10000\n 44\n1\n 45\n1\n")));
+    EXPECT_EQ(doc->drawing.figureCount, 0);
+    EXPECT_EQ(host.messageTexts().size(), 1u);
+}
+
+// Each insert is a group while the group table has room; the figures of later ones stay loose.
+TEST_F(DrawingFileDxfTest, InsertsBeyondTheGroupTableStayLoose) {
+    std::string inserts;
+    for (int i = 0; i < GroupMax + 5; ++i) {
+        inserts += insertOf("B", i % 250, i / 250);
+    }
+    read(dxfWithBlocks(blocksSection({{"B", ShortLine}}), inserts));
+    EXPECT_EQ(doc->drawing.figureCount, GroupMax + 5);
+    EXPECT_EQ(doc->drawing.groupCount, GroupMax + 1);
+    EXPECT_EQ(doc->drawing.slotGroup[GroupMax - 1], GroupMax);
+    EXPECT_EQ(doc->drawing.slotGroup[GroupMax], 0);
+    EXPECT_EQ(
+        host.messageTexts(),
+        std::vector<std::string>{"グループが多過ぎます。グループは999個までしか作れません。"});
 }
 
 TEST_F(DrawingFileDxfTest, BinaryDxfIsRefused) {

@@ -213,6 +213,154 @@ TEST_F(EzdxfFixtureTest, R2018Utf8TenMetresWideWithLongPolylines) {
     EXPECT_EQ(r.dxfDropped, 4);
 }
 
+// $INSUNITS: one drawing unit becomes its length in millimetres; limits are in drawing units.
+TEST_F(EzdxfFixtureTest, UnitsBecomeMillimetres) {
+    const struct {
+        const char* file;
+        double millimetres;
+        int32_t scale;
+    } cases[] = {
+        {"units_mm.dxf", 1.0, 1},     {"units_cm.dxf", 10.0, 1},  {"units_inch.dxf", 25.4, 1},
+        {"units_foot.dxf", 304.8, 2}, {"units_m.dxf", 1000.0, 5},
+    };
+    for (const auto& c : cases) {
+        doc = std::make_unique<CPlandraxDoc>(host, program);
+        openFixture(c.file);
+        EXPECT_EQ(doc->sheet.scaleDenominator, c.scale) << c.file;
+        const std::vector<Figure> lines = ofKind(KindLine);
+        ASSERT_EQ(lines.size(), 1u) << c.file;
+        EXPECT_NEAR((lines[0].x2 - lines[0].x1) * c.scale / 10.0, c.millimetres, c.scale / 10.0)
+            << c.file;
+        EXPECT_EQ(lines[0].y1, lines[0].y2) << c.file;
+    }
+}
+
+TEST_F(EzdxfFixtureTest, InsertsExplodeIntoGroupsNamedAfterTheirBlocks) {
+    const auto r = openFixture("inserts.dxf");
+    EXPECT_EQ(doc->sheet.scaleDenominator, 1);
+    EXPECT_EQ(r.notImported, (DxfNotImported{{"INSERT", 1}})); // S inside S
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              "読み込めなかった図形: INSERT 1 個\nブロック S は自分自身を含むので、"
+              "その挿入は読み込みませんでした。");
+    const std::vector<Figure> f = figures();
+    // B at (100, 50), turned 90° and doubled: its line runs up, its arc turns with it.
+    EXPECT_EQ(ends(f[0]), (std::array{1000, 500, 1000, 700}));
+    EXPECT_EQ(f[0].lineType, 4); // BYBLOCK: the insert's CENTER
+    EXPECT_EQ(f[1].kind, KindArc);
+    EXPECT_EQ(ends(f[1]), (std::array{1000, 500, 1100, 600}));
+    EXPECT_NEAR(f[1].angle1, std::numbers::pi / 2, 1e-9);
+    EXPECT_NEAR(f[1].angle2, std::numbers::pi, 1e-9);
+    // Scaled 2 × 1 the arc is an elliptic arc along the axes; turned as well, line segments.
+    EXPECT_EQ(ends(f[3]), (std::array{1500, 500, 1600, 550}));
+    EXPECT_EQ(f[4].kind, KindLine);
+    const auto& groups = doc->drawing;
+    ASSERT_EQ(groups.groupCount, 8);
+    const std::array<const char*, 7> names{"B", "B", "B", "N", "S", "B", "B"};
+    for (int32_t g = 1; g < groups.groupCount; ++g) {
+        EXPECT_EQ(groups.groupNames[g], names[g - 1]) << g;
+    }
+    // The nested B inside N at (0, 100): its line from (20, 100).
+    const std::vector<int32_t> nested = memberValues(groups.groupMembers[4]);
+    ASSERT_EQ(nested.size(), 2u);
+    EXPECT_EQ(ends(decodedSlot(nested[0])), (std::array{200, 1000, 300, 1000}));
+    // The 2 × 3 array: six lines, six arcs.
+    EXPECT_EQ(memberValues(groups.groupMembers[6]).size(), 12u);
+    // The attributes follow as texts; the invisible one is left out.
+    const std::vector<Figure> texts = ofKind(KindText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Pump 1");
+    EXPECT_EQ((std::array{texts[0].x1, texts[0].y1, texts[0].size}), (std::array{1000, 1463, 25}));
+    EXPECT_EQ(memberValues(groups.groupMembers[7]).size(), 3u);
+}
+
+TEST_F(EzdxfFixtureTest, MultiLineTextsAndJustifiedTexts) {
+    openFixture("texts.dxf");
+    const std::vector<Figure> t = ofKind(KindText);
+    ASSERT_EQ(t.size(), 6u);
+    // MTEXT from the top left: one text per line, codes removed, 5/3 of a height apart.
+    EXPECT_EQ(t[0].text, "Line one");
+    EXPECT_EQ(t[1].text, "Line two");
+    EXPECT_EQ((std::array{t[0].x1, t[0].y1, t[1].y1}), (std::array{100, 975, 892}));
+    EXPECT_EQ(t[0].angle2, 0.0);
+    struct Expected {
+        const char* text;
+        int32_t x, y;
+        double alignment;
+    };
+    const Expected justified[] = {
+        {"C", 500, 520, 1.0}, // centre of the baseline: half a height up
+        {"M", 500, 600, 1.0}, // middle: in place
+        {"T", 500, 680, 2.0}, // top right: half a height down
+        {"A", 86, 114, 0.0},  // aligned: left on its base line, turned 45°
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        const Figure& f = t[i + 2];
+        EXPECT_EQ(f.text, justified[i].text);
+        EXPECT_EQ((std::array{f.x1, f.y1}), (std::array{justified[i].x, justified[i].y})) << i;
+        EXPECT_EQ(f.angle2, justified[i].alignment) << i;
+    }
+    EXPECT_NEAR(t[5].angle1, std::numbers::pi / 4, 1e-9);
+}
+
+// A point's distance from the ellipse centred at (cx, cy) with axes u and v.
+double ellipseDistance(double x, double y, double cx, double cy, double ux, double uy, double vx,
+                       double vy) {
+    double best = 1e18;
+    for (int i = 0; i < 20000; ++i) {
+        const double t = i * 2 * std::numbers::pi / 20000;
+        best = std::min(best, std::hypot(cx + ux * std::cos(t) + vx * std::sin(t) - x,
+                                         cy + uy * std::cos(t) + vy * std::sin(t) - y));
+    }
+    return best;
+}
+
+TEST_F(EzdxfFixtureTest, CurvesTheRecordCannotHoldBecomeSegmentsWithinTheTolerance) {
+    openFixture("curves.dxf");
+    const std::vector<Figure> f = figures();
+    // The rotated ellipse: a closed run of segments whose ends lie on it (to the sheet unit)
+    // and whose middles stay within 0.05 mm of it, rounding aside.
+    size_t n = 0;
+    while (n < f.size() && f[n].kind == KindLine &&
+           (n == 0 || (f[n].x1 == f[n - 1].x2 && f[n].y1 == f[n - 1].y2))) {
+        ++n;
+    }
+    ASSERT_GT(n, 16u);
+    EXPECT_EQ((std::array{f[n - 1].x2, f[n - 1].y2}), (std::array{f[0].x1, f[0].y1}));
+    const double k = 10.0 * 0.5 * 30; // the minor axis: 0.5 of the major one, in sheet units
+    for (size_t i = 0; i < n; ++i) {
+        const double mx = (f[i].x1 + f[i].x2) / 2.0, my = (f[i].y1 + f[i].y2) / 2.0;
+        EXPECT_LT(ellipseDistance(f[i].x1, f[i].y1, 1000, 1000, 300, 300, -k, k), 0.75) << i;
+        EXPECT_LT(ellipseDistance(mx, my, 1000, 1000, 300, 300, -k, k), 0.5 + 0.75) << i;
+    }
+    // The cubic spline of four control points is a wave line.
+    const std::vector<Figure> waves = ofKind(KindSpline);
+    ASSERT_EQ(waves.size(), 1u);
+    EXPECT_EQ((std::array{waves[0].x1, waves[0].y1, waves[0].x4, waves[0].y4}),
+              (std::array{1500, 1500, 1900, 1500}));
+    // The bulge of 1: a half circle below the chord from (10, 10) to (20, 10).
+    const std::vector<Figure> arcs = ofKind(KindArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(ends(arcs[0]), (std::array{150, 100, 200, 150}));
+    EXPECT_NEAR(std::cos(arcs[0].angle1), -1.0, 1e-9); // from the left end
+    EXPECT_NEAR(arcs[0].angle2, 0.0, 1e-9);
+    // The closed POLYLINE of three vertices and the SOLID's outline: 3 + 4 lines at the end.
+    const std::vector<Figure> tail(f.end() - 7, f.end());
+    EXPECT_EQ(ends(tail[2]), (std::array{350, 200, 300, 100}));
+    EXPECT_EQ(ends(tail[3]), (std::array{600, 100, 700, 100}));
+    EXPECT_EQ(ends(tail[4]), (std::array{700, 100, 700, 200}));
+    EXPECT_EQ(ends(tail[5]), (std::array{700, 200, 600, 200}));
+}
+
+TEST_F(EzdxfFixtureTest, LayersOffOrFrozenAreSkippedAndLineTypesComeFromTheLayer) {
+    const auto r = openFixture("layers.dxf");
+    EXPECT_EQ(r.notImported, (DxfNotImported{{"LINE", 2}}));
+    const std::vector<Figure> f = figures();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ((std::array{f[0].y1, f[0].lineType}), (std::array{200, 2})); // BYLAYER: DASHED
+    EXPECT_EQ((std::array{f[1].y1, f[1].lineType}), (std::array{300, 1}));
+}
+
 // ---- Real-world samples ------------------------------------------------------------------
 
 // What ezdxf makes of a sample after exploding its blocks itself: counts of some kinds, the

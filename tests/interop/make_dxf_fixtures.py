@@ -11,6 +11,7 @@ import pathlib
 import sys
 
 import ezdxf
+from ezdxf.enums import TextEntityAlignment
 
 JAPANESE = "平面図 Ａ－１"
 
@@ -105,12 +106,101 @@ def r2018_utf8():
     return doc
 
 
+UNITS = {"inch": 1, "foot": 2, "cm": 5, "m": 6, "mm": 4}
+
+
+def units(name):
+    """R2000 in the unit `name`: one line of one unit from (1, 1), limits (3, 3) units."""
+    def make():
+        doc = new_doc("R2000", (3, 3), units=UNITS[name])
+        doc.modelspace().add_line((1, 1), (2, 1))
+        return doc
+    return make
+
+
+def inserts():
+    """Blocks placed by point, scale and rotation, nested, arrayed, referring to themselves, with
+    attributes, and their BYBLOCK line type; limits within A4."""
+    doc = new_doc("R2000", (250, 200))
+    doc.linetypes.add("CENTER", pattern=[2.0, 1.25, -0.25, 0.25, -0.25], description="Center")
+    b = doc.blocks.new(name="B", base_point=(0, 0))
+    b.add_line((0, 0), (10, 0), dxfattribs={"linetype": "BYBLOCK"})
+    b.add_arc((0, 0), 5, 0, 90)
+    n = doc.blocks.new(name="N")
+    n.add_blockref("B", (20, 0))
+    selfish = doc.blocks.new(name="S")
+    selfish.add_line((0, 0), (1, 1))
+    selfish.add_blockref("S", (5, 5))
+    msp = doc.modelspace()
+    msp.add_blockref("B", (100, 50), dxfattribs={"rotation": 90, "xscale": 2, "yscale": 2,
+                                                "linetype": "CENTER"})
+    msp.add_blockref("B", (150, 50), dxfattribs={"xscale": 2, "yscale": 1})
+    msp.add_blockref("B", (200, 50), dxfattribs={"xscale": 2, "yscale": 1, "rotation": 30})
+    msp.add_blockref("N", (0, 100))
+    msp.add_blockref("S", (50, 150))
+    grid = msp.add_blockref("B", (10, 10))
+    grid.grid(size=(2, 3), spacing=(20, 10))
+    tagged = msp.add_blockref("B", (100, 150))
+    tagged.add_attrib("NAME", "Pump 1", (100, 145), dxfattribs={"height": 2.5})
+    hidden = tagged.add_attrib("CODE", "secret", (100, 140), dxfattribs={"height": 2.5})
+    hidden.is_invisible = True
+    return doc
+
+
+def texts():
+    """MTEXT with formatting codes and TEXT with DXF's justifications."""
+    doc = new_doc("R2000", (250, 200))
+    msp = doc.modelspace()
+    msp.add_mtext("Line one\\PLine {\\H2;two}", dxfattribs={"insert": (10, 100), "char_height": 5,
+                                                          "attachment_point": 1})
+    msp.add_text("C", dxfattribs={"height": 4}).set_placement((50, 50), align=TextEntityAlignment.CENTER)
+    msp.add_text("M", dxfattribs={"height": 4}).set_placement((50, 60), align=TextEntityAlignment.MIDDLE)
+    msp.add_text("T", dxfattribs={"height": 4}).set_placement((50, 70), align=TextEntityAlignment.TOP_RIGHT)
+    msp.add_text("A", dxfattribs={"height": 4}).set_placement((10, 10), (40, 40),
+                                                             align=TextEntityAlignment.ALIGNED)
+    return doc
+
+
+def curves():
+    """A rotated ellipse, a spline through six points, a cubic Bézier spline, a bulged
+    polyline, a closed 2D POLYLINE of three vertices and a SOLID."""
+    doc = new_doc("R2000", (250, 200))
+    msp = doc.modelspace()
+    msp.add_ellipse((100, 100), major_axis=(30, 30), ratio=0.5)
+    msp.add_spline([(10, 150), (30, 170), (50, 150), (70, 170), (90, 150), (110, 170)])
+    msp.add_open_spline([(150, 150), (160, 180), (180, 120), (190, 150)], degree=3)
+    msp.add_lwpolyline([(10, 10, 0, 0, 1), (20, 10, 0, 0, 0)], format="xyseb")
+    msp.add_polyline2d([(30, 10), (40, 10), (35, 20)], close=True)
+    msp.add_solid([(60, 10), (70, 10), (60, 20), (70, 20)])
+    return doc
+
+
+def layers():
+    """Lines on a layer turned off, a frozen one and one whose line type is DASHED."""
+    doc = new_doc("R2000", (250, 200))
+    doc.linetypes.add("DASHED", pattern=[0.75, 0.5, -0.25], description="Dashed")
+    doc.layers.add("OFF").off()
+    doc.layers.add("FROZEN").freeze()
+    doc.layers.add("DASH", linetype="DASHED")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0), dxfattribs={"layer": "OFF"})
+    msp.add_line((0, 10), (10, 10), dxfattribs={"layer": "FROZEN"})
+    msp.add_line((0, 20), (10, 20), dxfattribs={"layer": "DASH"})
+    msp.add_line((0, 30), (10, 30), dxfattribs={"layer": "DASH", "linetype": "CONTINUOUS"})
+    return doc
+
+
 FIXTURES = {
+    "inserts.dxf": inserts,
+    "texts.dxf": texts,
+    "curves.dxf": curves,
+    "layers.dxf": layers,
     "r12_fit.dxf": r12_fit,
     "r12_ltscale.dxf": r12_ltscale,
     "r12_fits_sheet.dxf": r12_fits_sheet,
     "r2000_shift_jis.dxf": r2000_shift_jis,
     "r2018_utf8.dxf": r2018_utf8,
+    **{f"units_{name}.dxf": units(name) for name in UNITS},
 }
 
 
