@@ -7,7 +7,9 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace plandrax {
@@ -19,6 +21,13 @@ constexpr size_t MaxBackups = 100;
 // Matched in any letter case: a drawing saved as "D.PLC" has its backup "D.PLC~~".
 constexpr std::string_view BackupSuffix = ".PLC~~";
 
+// A backup is taken only when it is what it claims: a regular file of this user, not a link
+// (renamed over the drawing, a link would make the next save write where it points).
+bool isOwnRegularFile(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid();
+}
+
 // The backups of `folder` in name order; beyond 100 the last entry is taken by each further
 // file, so the list keeps the first 99 and the last one.
 std::vector<std::string> findBackups(const std::string& folder) {
@@ -27,7 +36,7 @@ std::vector<std::string> findBackups(const std::string& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() > BackupSuffix.size() && upperAscii(name).ends_with(BackupSuffix) &&
-            entry.is_regular_file(ec)) {
+            isOwnRegularFile(entry.path())) {
             names.push_back(entry.path().string());
         }
     }

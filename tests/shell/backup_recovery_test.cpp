@@ -55,6 +55,21 @@ TEST_F(BackupRecoveryTest, NewerBackupReplacesTheDrawingOnYes) {
     EXPECT_FALSE(fs::exists(backup));
 }
 
+// A link named like a backup is not offered: renamed over the drawing, it would make the next
+// save write into the file it points to. Nor is a folder or a named pipe.
+TEST_F(BackupRecoveryTest, OnlyRegularFilesAreBackups) {
+    const std::string drawing = write("a.plc", "old", 600s);
+    const std::string elsewhere = write("elsewhere", "precious", 60s);
+    fs::create_symlink(elsewhere, folder / "a.plc~~");
+    write("b.plc", "old", 600s);
+    fs::create_directory(folder / "b.plc~~");
+    recoverBackups(host, folder.string());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(read(drawing), "old");
+    EXPECT_TRUE(fs::is_symlink(folder / "a.plc~~"));
+    EXPECT_EQ(read(elsewhere), "precious");
+}
+
 TEST_F(BackupRecoveryTest, NewerBackupIsDeletedOnNo) {
     const std::string drawing = write("a.plc", "old", 600s);
     const std::string backup = write("a.plc~~", "new", 60s);
