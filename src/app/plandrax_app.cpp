@@ -25,6 +25,7 @@
 #include "shell/dxf_export.h"
 #include "shell/folder_paths.h"
 #include "shell/help_documents.h"
+#include "shell/leftovers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
     if (const auto refused = readSettingsFile(program_, "Plandrax.ini")) {
         host_.tell(*refused, MessageIcon::Warning);
     }
+    removeLeftovers(program_.savePath);
     recoverBackups(host_, program_.savePath);
     // The drawings' face "ＭＳ ゴシック" does not exist here; a Japanese face of the same
     // design stands in.

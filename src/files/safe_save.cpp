@@ -1,6 +1,8 @@
 // Saving through a temporary file and rename.
 #include "files/safe_save.h"
 
+#include "platform/run_marks.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -13,19 +15,39 @@
 namespace plandrax {
 namespace {
 
-std::string saveError(const std::string& path, int error) {
-    return "ファイル " + path + " に保存できません（" + std::strerror(error) + "）。";
+std::string saveError(const std::string& path, std::string_view reason) {
+    return "ファイル " + path + " に保存できません（" + std::string(reason) + "）。";
 }
 
-// The file a save really replaces: the target of a symbolic link, else the path itself.
-std::string resolvedTarget(const std::string& path) {
+std::string saveError(const std::string& path, int error) {
+    return saveError(path, std::strerror(error));
+}
+
+// The file a save really replaces: the path itself, or the file a symbolic link resolves to.
+// Only a regular file, or a new name, can be replaced: a named pipe, a device, a folder, a
+// dangling link or a link loop gets the refusal instead, and nothing is written.
+std::string saveTargetOf(const std::string& path, std::optional<std::string>& refusal) {
     struct stat st {};
-    char resolved[PATH_MAX];
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-        ::realpath(path.c_str(), resolved) != nullptr) {
-        return resolved;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            refusal = saveError(path, errno);
+        }
+        return path;
     }
-    return path;
+    std::string target = path;
+    if (S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved) == nullptr || ::stat(resolved, &st) != 0) {
+            refusal = saveError(path, errno == ENOENT ? "リンク先がありません"
+                                                      : std::string_view(std::strerror(errno)));
+            return path;
+        }
+        target = resolved;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        refusal = saveError(path, "普通のファイルではありません");
+    }
+    return target;
 }
 
 // The mode of the new file: the old file's, or what the umask gives a new file.
@@ -70,7 +92,11 @@ void syncFolder(const std::string& folder) {
 } // namespace
 
 std::optional<std::string> safeSave(const std::string& path, std::string_view bytes) {
-    const std::string target = resolvedTarget(path);
+    std::optional<std::string> refusal;
+    const std::string target = saveTargetOf(path, refusal);
+    if (refusal) {
+        return refusal;
+    }
     // A file whose owner may not write it carries the read-only mark: it is kept even for a
     // user (root) whom the system would let write it.
     struct stat existing {};
@@ -79,9 +105,15 @@ std::optional<std::string> safeSave(const std::string& path, std::string_view by
         return saveError(path, EACCES);
     }
     const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = folder + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : target.substr(0, slash);
+    // A short temporary name of its own, not the target's name with more added: any name the
+    // file system takes can then be saved. It carries this run's mark, so a later run removes
+    // it if this one is killed before the rename.
+    removeFilesOfDeadRuns(folder, {SaveTempPrefix});
+    std::string pattern =
+        (folder == "/" ? "" : folder) + "/" + ownedName(SaveTempPrefix) + "XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

@@ -114,8 +114,8 @@ CPlandraxDoc::~CPlandraxDoc() {
 void CPlandraxDoc::createJournals() {
     const auto folder = privateTempFolder();
     std::string error = "フォルダ " + privateTempFolderPath() + " を使えません";
-    if (!folder || !drawing.undoJournal.create(*folder, "~ud", error) ||
-        !drawing.redoJournal.create(*folder, "~rd", error)) {
+    if (!folder || !drawing.undoJournal.create(*folder, UndoJournalPrefix, error) ||
+        !drawing.redoJournal.create(*folder, RedoJournalPrefix, error)) {
         host.tell("元に戻すための記録ファイルを作れません（" + error +
                       "）。\n図面の変更はできません。",
                   MessageIcon::Stop);

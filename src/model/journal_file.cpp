@@ -1,6 +1,8 @@
 // Creating, writing, reading and deleting a journal file.
 #include "model/journal_file.h"
 
+#include "platform/run_marks.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -11,9 +13,11 @@
 
 namespace plandrax {
 
-bool JournalFile::create(const std::string& folder, const std::string& prefix, std::string& error) {
+bool JournalFile::create(const std::string& folder, std::string_view prefix, std::string& error) {
     remove();
-    std::string name = folder + "/" + prefix + "XXXXXX";
+    // The process id marks the file as this run's: a later run removes it only once this one
+    // has ended.
+    std::string name = folder + "/" + ownedName(prefix) + "XXXXXX";
     std::vector<char> buffer(name.begin(), name.end());
     buffer.push_back('\0');
     const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);

@@ -7,6 +7,10 @@
 
 namespace plandrax {
 
+// The name prefixes of a document's two journal files.
+inline constexpr std::string_view UndoJournalPrefix = "~ud";
+inline constexpr std::string_view RedoJournalPrefix = "~rd";
+
 // The file is never truncated: records beyond `position()` are garbage to be overwritten.
 // Closing deletes the file.
 class JournalFile {
@@ -18,7 +22,7 @@ public:
 
     // Creates a new, empty file with a unique name starting with `prefix` in `folder`, readable
     // and writable by this user only. False, with `error` set, when it cannot.
-    bool create(const std::string& folder, const std::string& prefix, std::string& error);
+    bool create(const std::string& folder, std::string_view prefix, std::string& error);
 
     const std::string& path() const { return path_; }
 
