@@ -250,7 +250,52 @@ bool enclosed(const DragRectangle& r, const Figure& f) {
     }
 }
 
+// An extent that holds every point the crossing test can find for the figure, one unit wider
+// for truncated crossing points; nothing for a dimension, whose test reaches beyond its points.
+struct Reach {
+    int64_t x0, y0, x1, y1;
+};
+Reach around(int64_t x, int64_t y, int64_t rx, int64_t ry) {
+    return {x - rx - 1, y - ry - 1, x + rx + 1, y + ry + 1};
+}
+std::optional<Reach> crossingReach(const Figure& f) {
+    switch (f.kind) {
+    case KindCircle:
+        return around(f.x1, f.y1, std::abs(int64_t(f.size)), std::abs(int64_t(f.size)));
+    case KindArc:
+        return around(f.x1, f.y1, std::abs(int64_t(f.x2) - f.x1), std::abs(int64_t(f.y2) - f.y1));
+    case KindText: {
+        // The box lies within its length and half height of the insertion point.
+        const int64_t w = std::abs(int64_t(f.size) * f.lineType / 20) *
+                              std::max<int64_t>(1, std::abs(int64_t(f.flags))) +
+                          1;
+        const int64_t reach = w * int64_t(f.text.size()) + std::abs(int64_t(f.size)) / 2 + 2;
+        return around(f.x1, f.y1, reach, reach);
+    }
+    case KindLine:
+        return Reach{std::min(f.x1, f.x2) - 1LL, std::min(f.y1, f.y2) - 1LL,
+                     std::max(f.x1, f.x2) + 1LL, std::max(f.y1, f.y2) + 1LL};
+    case KindLwPolyline:
+    case KindSpline: {
+        const auto [x0, x1] = std::minmax({f.x1, f.x2, f.x3, f.x4});
+        const auto [y0, y1] = std::minmax({f.y1, f.y2, f.y3, f.y4});
+        return Reach{x0 - 1LL, y0 - 1LL, x1 + 1LL, y1 + 1LL};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool outOfReach(const DragRectangle& r, const Figure& f) {
+    const auto reach = crossingReach(f);
+    return reach && (reach->x0 > std::max(r.xa, r.xb) || reach->x1 < std::min(r.xa, r.xb) ||
+                     reach->y0 > std::max(r.ya, r.yb) || reach->y1 < std::min(r.ya, r.yb));
+}
+
 bool touched(const DragRectangle& r, const Figure& f) {
+    if (outOfReach(r, f)) {
+        return false; // most figures of a drawing lie far from a click
+    }
     const auto p = f.kind == KindText ? textBoxCorners(f) : pointsOf(f);
     if (f.kind != KindArc && f.kind != KindNone && r.contains(p[0])) {
         return true;
