@@ -8,7 +8,7 @@
 namespace plandrax {
 
 // A figure of `kind` (1..7) placed by `i`, with typical attributes.
-inline Figure sampleFigure(int32_t kind, int32_t i) {
+inline Figure sampleFigure(FigureKind kind, int32_t i) {
     Figure f;
     f.kind = kind;
     f.x1 = 100 + (i * 37) % 2500;

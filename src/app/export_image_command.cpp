@@ -28,7 +28,7 @@ bool drawsText(const CPlandraxDoc& doc) {
     Figure f;
     for (int32_t slot = 0; slot < doc.drawing.figureCount; ++slot) {
         if (doc.drawing.slotGroup[size_t(slot)] >= 0) {
-            const int32_t kind = decodeFigure(doc.drawing.figureTexts[size_t(slot)], f);
+            const FigureKind kind = decodeFigure(doc.drawing.figureTexts[size_t(slot)], f);
             if (kind == KindText || kind == KindDimension) {
                 return true;
             }

@@ -11,7 +11,7 @@ namespace plandrax {
 
 namespace {
 
-bool isStraight(int32_t kind) {
+bool isStraight(FigureKind kind) {
     return kind == KindLine || kind == KindLwPolyline;
 }
 
@@ -86,7 +86,7 @@ uint16_t emptyCellEntry(CoverMap& map, const RunState& run, int32_t slot, int32_
     if (diagonal) {
         const uint16_t beside1 = map.cell(x, run.lastY);
         const uint16_t beside2 = map.cell(run.lastX, y);
-        if (beside1 == beside2 && beside1 < 0x8000) {
+        if (beside1 == beside2 && beside1 < CoverEmptyBit) {
             return uint16_t(slot + CoverKeyPoint);
         }
     }
@@ -198,7 +198,7 @@ void plotOne(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts text
     if (held == CoverEmpty) {
         map.cells[index] = emptyCellEntry(map, run, slot, p.x, p.y);
         tracer.emptiedCells.push_back(uint32_t(index));
-    } else if ((held & 0xC000) == 0 && (held & CoverSlotBits) != slot) {
+    } else if ((held & (CoverEmptyBit | CoverKeyPoint)) == 0 && (held & CoverSlotBits) != slot) {
         noteContact(tracer, run, texts, slot, held, p.x, p.y);
     }
     advanceContactRun(tracer, run, p.x, p.y);

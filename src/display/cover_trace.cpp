@@ -283,7 +283,7 @@ void tracePolyline(CoverTracer& tracer, FigureTexts texts, int32_t slot,
 
 } // namespace
 
-void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, int32_t kind,
+void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, FigureKind kind,
                  std::span<const int32_t, 8> a) {
     tracer.lastX = -1;
     tracer.lastY = -1;

@@ -18,7 +18,7 @@ namespace plandrax {
 // What the crossing test reads of a slot's stored figure: a LINE's two points, an
 // LWPOLYLINE's four; every other kind is KindNone (it never crosses).
 struct CrossingShape {
-    int32_t kind = KindNone;
+    FigureKind kind = KindNone;
     std::array<Point, 4> points{};
     bool operator==(const CrossingShape&) const = default;
 };
@@ -54,7 +54,7 @@ struct CoverTracer {
     std::vector<Shape> shapes;
     uint32_t rebuild = 1; // counts the rebuilds
     // Kind of the figure being traced: only straight figures can cross.
-    int32_t tracedKind = KindNone;
+    FigureKind tracedKind = KindNone;
 
     // Every cell write since the clear, so that the map can be taken back to the state before
     // any figure: the cells that were empty, and the earlier value of the others.
@@ -103,13 +103,13 @@ bool crossingTest(FigureTexts texts, int32_t tracedSlot, int32_t otherSlot, int3
 // Traces one figure. By kind the arguments are: LINE (x1, y1, x2, y2); CIRCLE and ARC the
 // box of the ellipse, ARC also its start and end angles in tenths of a degree; TEXT (x1, y1);
 // LWPOLYLINE and SPLINE the four points. DIMENSION is not traced.
-void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, int32_t kind,
+void traceFigure(CoverTracer& tracer, FigureTexts texts, int32_t slot, FigureKind kind,
                  std::span<const int32_t, 8> a);
 
 // A figure as traceFigure takes it.
 struct TraceArgs {
     int32_t slot = -1;
-    int32_t kind = KindNone;
+    FigureKind kind = KindNone;
     std::array<int32_t, 8> a{};
     bool operator==(const TraceArgs&) const = default;
 };

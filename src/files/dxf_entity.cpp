@@ -48,10 +48,10 @@ std::string_view entityType(std::string_view entity) {
     return entity.substr(start, end - start);
 }
 
-int32_t decodeDxfEntity(std::string_view text, Figure& f) {
+FigureKind decodeDxfEntity(std::string_view text, Figure& f) {
     f = Figure{};
     f.lineType = 10;
-    const int32_t kind = decodeFigure(text, f);
+    const FigureKind kind = decodeFigure(text, f);
     if (kind == KindArc) {
         ellipseParametersToAngles(text, f);
     }

@@ -13,7 +13,7 @@ namespace plandrax {
 // group 41 keeps as the DXF default width factor 1.0; every other kind without group 6 is
 // written back as "CONTINUOUS" by the stored form. The start and end parameters of an ELLIPSE
 // become the polar angles of its ends.
-int32_t decodeDxfEntity(std::string_view text, Figure& f);
+FigureKind decodeDxfEntity(std::string_view text, Figure& f);
 
 // The type name of an entity text: the value of its first line pair ("LINE", "INSERT").
 std::string_view entityType(std::string_view entity);

@@ -33,7 +33,7 @@ std::vector<ContextMenuItem> itemsOf(std::span<const MenuEntry> entries,
     return items;
 }
 
-bool anySelected(const CPlandraxDoc& doc, bool (*test)(int32_t kind)) {
+bool anySelected(const CPlandraxDoc& doc, bool (*test)(FigureKind kind)) {
     return std::any_of(doc.working.selection.begin(),
                        doc.working.selection.begin() + doc.working.selectionCount,
                        [test](const Figure& f) { return test(f.kind); });
@@ -49,10 +49,11 @@ void grey(std::vector<ContextMenuItem>& items, std::span<const size_t> positions
 
 ContextMenu selectionMenu(const CPlandraxDoc& doc, const CommandAvailable& available) {
     ContextMenu menu{SelectionMenuId, itemsOf(selectionContextMenu(), available)};
-    if (!anySelected(doc, [](int32_t kind) { return kind != KindText; })) {
+    if (!anySelected(doc, [](FigureKind kind) { return kind != KindText; })) {
         grey(menu.items, strokeOnly);
     }
-    if (!anySelected(doc, [](int32_t kind) { return kind == KindText || kind == KindDimension; })) {
+    if (!anySelected(doc,
+                     [](FigureKind kind) { return kind == KindText || kind == KindDimension; })) {
         grey(menu.items, textOnly);
     }
     return menu;

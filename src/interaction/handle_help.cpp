@@ -6,7 +6,7 @@
 namespace plandrax {
 namespace {
 
-const char* kindRules(int32_t kind) {
+const char* kindRules(FigureKind kind) {
     switch (kind) {
     case KindLine:
         return "\nShiftで基本形のまま大きさ変更\nCtrlで斜線に変形";

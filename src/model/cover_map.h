@@ -11,7 +11,10 @@ namespace plandrax {
 
 // The longest side of the largest sheet.
 inline constexpr int32_t CoverMapSide = 5940;
+// The cell bits: an empty cell is all ones; else the slot of the outline in CoverSlotBits,
+// with CoverKeyPoint set for a key point.
 inline constexpr uint16_t CoverEmpty = 0xFFFF;
+inline constexpr uint16_t CoverEmptyBit = 0x8000; // set only in empty cells
 inline constexpr uint16_t CoverKeyPoint = 0x4000; // alone, or + the slot that found a crossing
 inline constexpr uint16_t CoverSlotBits = 0x3FFF;
 // One tiny flag per figure slot.

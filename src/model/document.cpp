@@ -159,7 +159,7 @@ void CPlandraxDoc::updateAllViews() {
     }
 }
 
-int32_t CPlandraxDoc::mpara(int32_t slot) {
+FigureKind CPlandraxDoc::mpara(int32_t slot) {
     if (!isSlot(slot)) {
         host.tell("内部エラー mpara にて g1>PLOTMAX", MessageIcon::Stop);
         return KindNone;

@@ -148,6 +148,7 @@ struct ViewState {
     std::string guideText; // UTF-8
     // Rebuilt by every paint of a view; read by hit tests and key-point snapping.
     CoverMap coverMap;
+    // Per slot, 1 when the last paint found the figure smaller than tinyThreshold cells.
     TinyFlags tinyFlag{coverMap};
 };
 
@@ -216,7 +217,9 @@ public:
     void updateAllViews();
 
     // ---- Store operations ----
-    int32_t mpara(int32_t slot);
+    // Decodes the figure of `slot` into working.current (its slot set, no points pink) and
+    // returns its kind.
+    FigureKind mpara(int32_t slot);
     int32_t selectionId(int32_t slot);
     void selectById(int32_t id);
     void clearSelection();
@@ -242,7 +245,8 @@ public:
     // ---- Journal (undo_journal.cpp) ----
     // Appends one record to the undo journal; false (the user told) when it could not.
     bool journalWrite(int32_t kind, int32_t number, std::string_view text = {});
-    // Commits the selection to the table; false when it stopped at a refused record.
+    // Commits the selection to the table, journalling every change; false when it stopped at
+    // a refused record.
     bool rikset();
     void undo();
     void redo();

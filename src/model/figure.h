@@ -6,8 +6,10 @@
 
 namespace plandrax {
 
-// Kind codes as stored in `Figure::kind`.
-enum FigureKind : int32_t {
+// Kind codes as stored in `Figure::kind`. A type of its own, so that a switch over the kinds
+// is checked for the missing ones; the enumerators are named in the namespace as they are
+// written everywhere.
+enum class FigureKind : int32_t {
     KindNone = 0,
     KindLine = 1,
     KindCircle = 2,
@@ -17,6 +19,7 @@ enum FigureKind : int32_t {
     KindDimension = 6,
     KindSpline = 7, // wave line: four control points
 };
+using enum FigureKind;
 
 // Point mask value that makes a drag move every point of the figure.
 inline constexpr int32_t PinkAll = 255;
@@ -31,7 +34,7 @@ inline constexpr int32_t PinkAll = 255;
 //              the value is computed.
 struct Figure {
     int32_t slot = -1;
-    int32_t kind = KindNone;
+    FigureKind kind = KindNone;
     int32_t refLine = 0;
     int32_t x1 = 0, y1 = 0;
     int32_t x2 = 0, y2 = 0;
@@ -44,6 +47,7 @@ struct Figure {
     double angle2 = 0.0;
     int32_t lineWidth = 1;
     int32_t pattern = 0;
+    // The points a drag moves, one bit per handle (PinkAll: the whole figure); shown pink.
     int32_t pinkMask = 0;
     std::string text; // CP932 bytes
 

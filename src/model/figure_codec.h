@@ -14,7 +14,7 @@ inline constexpr size_t FigureTextLimit = 1000;
 // Fills `f` from one FigureText and returns its kind. Only the fields the text names change,
 // after the defaults (kind, points 1 and 2, lineWidth, pattern, angles, flags, refLine, size);
 // slot, points 3 and 4, lineType and text keep their values unless the text sets them.
-int32_t decodeFigure(std::string_view text, Figure& f);
+FigureKind decodeFigure(std::string_view text, Figure& f);
 
 // The FigureText of `f`: the stored form, or with `exportForm` the DXF entity form. Every call
 // advances entityHandleCounter. The stored form of a TEXT or DIMENSION that would reach

@@ -323,7 +323,7 @@ int32_t leadingInteger(std::string_view line) {
     return clampToInt(negative ? -value : value);
 }
 
-int32_t decodeFigure(std::string_view text, Figure& f) {
+FigureKind decodeFigure(std::string_view text, Figure& f) {
     f.kind = KindNone;
     f.x1 = f.y1 = f.x2 = f.y2 = 0;
     f.lineWidth = 1;

@@ -37,8 +37,8 @@ void printKinds(CPlandraxDoc& doc, std::ostream& out) {
     std::array<int32_t, KindNames.size()> counts{};
     for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {
         if (doc.drawing.slotGroup[s] >= 0) {
-            const int32_t kind = doc.mpara(s);
-            ++counts[kind >= 0 && kind < int32_t(counts.size()) ? kind : 0];
+            const auto kind = static_cast<size_t>(doc.mpara(s));
+            ++counts[kind < counts.size() ? kind : 0];
         }
     }
     out << "  \"kinds\": {";

@@ -245,8 +245,8 @@ std::vector<Figure> mixedDrawing() {
     std::vector<Figure> drawing(3000);
     for (size_t i = 0; i < drawing.size(); ++i) {
         Figure& f = drawing[i];
-        const int32_t kinds[] = {KindLine, KindLine, KindLine,   KindLwPolyline, KindCircle,
-                                 KindArc,  KindText, KindSpline, KindDimension,  KindLine};
+        const FigureKind kinds[] = {KindLine, KindLine, KindLine,   KindLwPolyline, KindCircle,
+                                    KindArc,  KindText, KindSpline, KindDimension,  KindLine};
         f.kind = kinds[i % 10];
         f.x1 = next(-300, 4400), f.y1 = next(-300, 3200);
         const int32_t w = next(-400, 400), h = next(-400, 400);

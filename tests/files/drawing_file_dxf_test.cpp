@@ -297,7 +297,8 @@ TEST_F(DrawingFileDxfTest, OurOwnExportReadsBack) {
     ASSERT_EQ(other->drawing.figureCount, 5);
     Figure f;
     decodeFigure(other->drawing.figureTexts[0], f);
-    EXPECT_EQ((std::array{f.kind, f.x1, f.y1, f.x2, f.y2}), (std::array{1, 100, 200, 300, 200}));
+    EXPECT_EQ((std::array{int32_t(f.kind), f.x1, f.y1, f.x2, f.y2}),
+              (std::array{1, 100, 200, 300, 200}));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
         return f;
     }
 
-    std::vector<Figure> ofKind(int32_t kind) {
+    std::vector<Figure> ofKind(FigureKind kind) {
         std::vector<Figure> out;
         for (const Figure& f : figures()) {
             if (f.kind == kind) {
@@ -127,8 +127,8 @@ TEST_F(EzdxfFixtureTest, R12LtscaleMultipliesTheLimits) {
     const std::vector<Figure> f = figures();
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(ends(f[0]), (std::array{0, 0, 500, 0}));
-    EXPECT_EQ((std::array{f[1].kind, f[1].x1, f[1].y1, f[1].size}),
-              (std::array{int32_t{KindCircle}, 250, 200, 50}));
+    EXPECT_EQ((std::array{int32_t(f[1].kind), f[1].x1, f[1].y1, f[1].size}),
+              (std::array{int32_t(KindCircle), 250, 200, 50}));
 }
 
 TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
@@ -138,13 +138,13 @@ TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
     const std::vector<Figure> f = figures();
     ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(ends(f[0]), (std::array{100, 200, 300, 400}));
-    EXPECT_EQ((std::array{f[1].kind, f[1].x1, f[1].y1, f[1].size}),
-              (std::array{int32_t{KindCircle}, 1000, 800, 125}));
+    EXPECT_EQ((std::array{int32_t(f[1].kind), f[1].x1, f[1].y1, f[1].size}),
+              (std::array{int32_t(KindCircle), 1000, 800, 125}));
     EXPECT_EQ(ends(f[2]), (std::array{1500, 1000, 1700, 1200}));
     EXPECT_NEAR(f[2].angle1, std::numbers::pi / 6, 1e-9);
     // Half the height up from the baseline, across the 30° turn.
-    EXPECT_EQ((std::array{f[3].kind, f[3].x1, f[3].y1, f[3].size}),
-              (std::array{int32_t{KindText}, 41, 1915, 35}));
+    EXPECT_EQ((std::array{int32_t(f[3].kind), f[3].x1, f[3].y1, f[3].size}),
+              (std::array{int32_t(KindText), 41, 1915, 35}));
     EXPECT_EQ(f[3].text, "Plan A");
     EXPECT_NEAR(f[3].angle1, std::numbers::pi / 6, 1e-9);
     EXPECT_TRUE(host.messages.empty());

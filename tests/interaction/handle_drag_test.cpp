@@ -26,7 +26,7 @@ protected:
         doc->pointer.drag = {anchor, {0, 0}, lineAxis, false};
         return doc->working.selection[0];
     }
-    static Figure points(int32_t kind, std::array<int32_t, 8> p) {
+    static Figure points(FigureKind kind, std::array<int32_t, 8> p) {
         Figure f;
         f.kind = kind;
         f.x1 = p[0], f.y1 = p[1], f.x2 = p[2], f.y2 = p[3];

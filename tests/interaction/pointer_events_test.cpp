@@ -298,7 +298,7 @@ TEST_F(PointerEventsTest, TheFirstDragDrawStopsItsTimer) {
 
 TEST_F(PointerEventsTest, HandleHelpByKindAndAdjustMode) {
     struct Case {
-        int32_t kind;
+        FigureKind kind;
         int32_t mode;
         int32_t plusMinus;
         const char* tail;

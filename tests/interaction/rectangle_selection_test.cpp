@@ -12,7 +12,7 @@ namespace {
 
 using std::numbers::pi;
 
-Figure figure(int32_t kind, std::initializer_list<int32_t> points) {
+Figure figure(FigureKind kind, std::initializer_list<int32_t> points) {
     Figure f;
     f.kind = kind;
     int32_t* fields[] = {&f.x1, &f.y1, &f.x2, &f.y2, &f.x3, &f.y3, &f.x4, &f.y4};

@@ -112,7 +112,7 @@ std::string exportedByPrintf(const Figure& f, unsigned h) {
     }
 }
 
-Figure make(int32_t kind) {
+Figure make(FigureKind kind) {
     Figure f;
     f.kind = kind;
     f.x1 = 1000, f.y1 = 500, f.x2 = 1200, f.y2 = 600, f.x3 = 1300, f.y3 = 700, f.x4 = 900;
@@ -134,7 +134,8 @@ std::vector<Figure> sampleFigures() {
     std::uniform_int_distribution<int32_t> coord(-9999, 59999);
     std::uniform_int_distribution<int32_t> small(0, 7);
     std::uniform_real_distribution<double> angle(-7.0, 7.0);
-    for (int kind = KindLine; kind <= KindSpline; ++kind) {
+    for (int k = int(KindLine); k <= int(KindSpline); ++k) {
+        const auto kind = FigureKind(k);
         out.push_back(make(kind));
         for (int i = 0; i < 60; ++i) {
             Figure f = make(kind);
@@ -248,11 +249,11 @@ TEST(FigureCodec, TextDefaultsWithoutFontAndAlignment) {
 }
 
 TEST(FigureCodec, LongTextsAreShortenedBelowTheLimit) {
-    for (int kind : {KindText, KindDimension}) {
+    for (FigureKind kind : {KindText, KindDimension}) {
         Figure f = make(kind);
         f.text = std::string(990, 'a');
         const std::string text = encodeFigure(f, false);
-        EXPECT_EQ(text.size(), FigureTextLimit - 1) << kind;
+        EXPECT_EQ(text.size(), FigureTextLimit - 1) << int(kind);
         EXPECT_EQ(text, storedByPrintf(f));
     }
 }
@@ -273,7 +274,7 @@ TEST(FigureCodec, ShorteningNeverSplitsADoubleByteCharacter) {
 struct DecodeCase {
     const char* name;
     std::string text;
-    int32_t kind;
+    FigureKind kind;
     void (*check)(const Figure&);
 
     friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
@@ -374,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FigureCodec, UnknownKindEncodesEmpty) {
     Figure f = make(KindNone);
     EXPECT_EQ(encodeFigure(f, false), "");
-    f.kind = 99;
+    f.kind = FigureKind(99);
     EXPECT_EQ(encodeFigure(f, true), "");
 }
 

@@ -41,9 +41,9 @@ protected:
     }
 
     Figure figureAt(int32_t i) {
-        static constexpr int32_t kinds[] = {KindLine,   KindLwPolyline, KindCircle, KindArc,
-                                            KindText,   KindSpline,     KindLine,   KindDimension,
-                                            KindCircle, KindLwPolyline};
+        static constexpr FigureKind kinds[] = {
+            KindLine,   KindLwPolyline, KindCircle,    KindArc,    KindText,
+            KindSpline, KindLine,       KindDimension, KindCircle, KindLwPolyline};
         Figure f;
         f.kind = kinds[i % 10];
         f.x1 = next(-100, 6000), f.y1 = next(-100, 4300);
