@@ -50,7 +50,7 @@ void startFresh(CPlandraxDoc& doc) {
     }
 }
 
-Figure lineLike(const CPlandraxDoc& doc, int32_t kind, Point p) {
+Figure lineLike(const CPlandraxDoc& doc, FigureKind kind, Point p) {
     Figure f;
     f.kind = kind;
     f.x1 = p.x;

@@ -54,7 +54,7 @@ DxfShape line(double x1, double y1, double x2, double y2) {
     return shape;
 }
 
-DxfShape figure(int32_t kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t size) {
+DxfShape figure(FigureKind kind, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t size) {
     DxfShape shape;
     shape.figure.kind = kind;
     shape.figure.x1 = x1;
@@ -108,10 +108,12 @@ TEST(DxfFit, FiguresThatBecomeTooSmallAreDroppedAndTheRestKept) {
     EXPECT_EQ(r.dropped, 5);
     ASSERT_EQ(r.figures.size(), 4u);
     EXPECT_EQ(r.figures[0].x2, 1000);
-    EXPECT_EQ((std::array{r.figures[1].kind, r.figures[1].x1, r.figures[1].y1, r.figures[1].size}),
-              (std::array{int32_t{KindCircle}, 50, 50, 25}));
-    EXPECT_EQ((std::array{r.figures[2].kind, r.figures[2].x1, r.figures[2].y1, r.figures[2].size}),
-              (std::array{int32_t{KindText}, 70, 210, 0}));
+    EXPECT_EQ((std::array{int32_t(r.figures[1].kind), r.figures[1].x1, r.figures[1].y1,
+                          r.figures[1].size}),
+              (std::array{int32_t(KindCircle), 50, 50, 25}));
+    EXPECT_EQ((std::array{int32_t(r.figures[2].kind), r.figures[2].x1, r.figures[2].y1,
+                          r.figures[2].size}),
+              (std::array{int32_t(KindText), 70, 210, 0}));
     EXPECT_EQ(ends(r.figures[3]), (std::array{2000, 80, 1999, 80}));
 }
 

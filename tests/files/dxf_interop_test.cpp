@@ -150,8 +150,8 @@ TEST_F(EzdxfFixtureTest, R12WithinTheSheetStaysAtFullSize) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-std::map<int32_t, int32_t> kindCounts(const std::vector<Figure>& figures) {
-    std::map<int32_t, int32_t> counts;
+std::map<FigureKind, int32_t> kindCounts(const std::vector<Figure>& figures) {
+    std::map<FigureKind, int32_t> counts;
     for (const Figure& f : figures) {
         ++counts[f.kind];
     }
@@ -166,11 +166,11 @@ TEST_F(EzdxfFixtureTest, R2000ShiftJisWithEveryEntityKind) {
     const std::vector<Figure> f = figures();
     // The octagon's 8 lines; the dimension's block: 2 extension lines, 2 arrow heads of 3 lines,
     // the dimension line in 2 parts and its text; the MARK block's line.
-    EXPECT_EQ(kindCounts(f), (std::map<int32_t, int32_t>{{KindLine, 8 + 2 + 6 + 2 + 1},
-                                                         {KindCircle, 1},
-                                                         {KindArc, 2},
-                                                         {KindText, 2},
-                                                         {KindSpline, 1}}));
+    EXPECT_EQ(kindCounts(f), (std::map<FigureKind, int32_t>{{KindLine, 8 + 2 + 6 + 2 + 1},
+                                                            {KindCircle, 1},
+                                                            {KindArc, 2},
+                                                            {KindText, 2},
+                                                            {KindSpline, 1}}));
     EXPECT_EQ(ends(f[0]), (std::array{800, 600, 741, 741}));
     EXPECT_EQ(ends(f[7]), (std::array{741, 459, 800, 600}));   // closed: back to the first vertex
     EXPECT_EQ(ends(f[8]), (std::array{1500, 600, 1800, 750})); // ellipse a = 30, ratio 0.5

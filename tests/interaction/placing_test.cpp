@@ -71,7 +71,7 @@ TEST_F(PlacingTest, EveryKindHasItsStandardShape) {
     doc->attributes.currentLineType = 3;
     const struct {
         int command;
-        int32_t kind;
+        FigureKind kind;
         Point p1, p2, p3, p4;
         const char* guideStart;
     } cases[] = {
