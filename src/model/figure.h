@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace plandrax {
@@ -20,6 +21,9 @@ enum class FigureKind : int32_t {
     KindSpline = 7, // wave line: four control points
 };
 using enum FigureKind;
+
+// Writes the kind's number, as the stored form has it.
+std::ostream& operator<<(std::ostream& out, FigureKind kind);
 
 // Point mask value that makes a drag move every point of the figure.
 inline constexpr int32_t PinkAll = 255;
