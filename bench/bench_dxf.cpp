@@ -90,6 +90,31 @@ std::string foreignDxf() {
     return file + "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n  0\nENDSEC\n  0\nEOF\n";
 }
 
+// 100 inserts of a block of 100 lines and arcs: 10000 figures once exploded.
+std::string insertsDxf() {
+    std::string file = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n"
+                       " 70\n4\n  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nPART\n"
+                       " 10\n0.0\n 20\n0.0\n";
+    char buffer[256];
+    for (int i = 0; i < 100; ++i) {
+        std::snprintf(buffer, sizeof buffer,
+                      i % 2 == 0 ? "  0\nLINE\n  8\n0\n 10\n%d.0\n 20\n0.0\n 11\n%d.0\n 21\n"
+                                   "20.0\n"
+                                 : "  0\nARC\n  8\n0\n 10\n%d.0\n 20\n10.0\n 40\n%d.5\n 50\n"
+                                   "0.0\n 51\n90.0\n",
+                      i, 1 + i % 5);
+        file += buffer;
+    }
+    file += "  0\nENDBLK\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    for (int i = 0; i < 100; ++i) {
+        std::snprintf(buffer, sizeof buffer,
+                      "  0\nINSERT\n  8\nPARTS\n  2\nPART\n 10\n%d.0\n 20\n%d.0\n 50\n%d.0\n",
+                      (i % 10) * 1200, (i / 10) * 900, (i * 7) % 360);
+        file += buffer;
+    }
+    return file + "  0\nENDSEC\n  0\nEOF\n";
+}
+
 // A new drawing of 10000 figures of the kinds that DXF export writes: lines, circles, arcs,
 // texts and boxes.
 std::unique_ptr<CPlandraxDoc> drawingOfFigures(ScriptedHost& host) {
@@ -113,9 +138,7 @@ std::string writeFile(const std::string& name, const std::string& bytes) {
     return path;
 }
 
-void BM_ImportDxf(benchmark::State& state) {
-    setDefaults(program);
-    const std::string path = writeFile("bench_import.dxf", foreignDxf());
+void importFile(benchmark::State& state, const std::string& path) {
     ScriptedHost host;
     for (auto _ : state) {
         state.PauseTiming();
@@ -128,7 +151,19 @@ void BM_ImportDxf(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_ImportDxf(benchmark::State& state) {
+    setDefaults(program);
+    importFile(state, writeFile("bench_import.dxf", foreignDxf()));
+}
 BENCHMARK(BM_ImportDxf)->Unit(benchmark::kMillisecond);
+
+// The import of 100 inserts that explode into 10000 figures in 100 groups.
+void BM_ImportDxfInserts(benchmark::State& state) {
+    setDefaults(program);
+    importFile(state, writeFile("bench_import_inserts.dxf", insertsDxf()));
+}
+BENCHMARK(BM_ImportDxfInserts)->Unit(benchmark::kMillisecond);
 
 void BM_ExportDxf(benchmark::State& state) {
     ScriptedHost host;

@@ -113,12 +113,27 @@ std::vector<std::vector<std::string>> groupedTexts(const CPlandraxDoc& doc) {
 
 } // namespace
 
+// The bytes as the entities of blocks A and B, which inserts place turned, mirrored, scaled,
+// arrayed and nested, so that every conversion runs under every kind of map.
+std::string asBlocks(std::string_view in) {
+    return std::string("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$INSUNITS\n"
+                       " 70\n1\n  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nA\n"
+                       " 10\n1\n 20\n2\n") +
+           std::string(in) +
+           "  0\nENDBLK\n  0\nBLOCK\n  2\nB\n  0\nINSERT\n  2\nA\n 41\n-2\n 42\n0.5\n 50\n30\n"
+           "  0\nENDBLK\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n  2\nA\n"
+           " 10\n5\n 20\n5\n 50\n45\n 70\n3\n 71\n2\n 44\n10\n 45\n10\n  0\nINSERT\n  2\nB\n"
+           " 10\n-50\n 20\n20\n 66\n1\n  0\nATTRIB\n  1\nTag\n 40\n2\n  0\nSEQEND\n"
+           "  0\nENDSEC\n  0\nEOF\n";
+}
+
 void fuzzReadDxf(const uint8_t* data, size_t size) {
     static ScriptedHost host;
     const std::string_view in = bytes(data, size);
     readWriteAndReadAgain(host, in);
     const std::string_view header = DxfHeaders[size % 2];
     readWriteAndReadAgain(host, std::string(header).append(in));
+    readWriteAndReadAgain(host, asBlocks(in));
 }
 
 void fuzzReadDrawing(const uint8_t* data, size_t size) {

@@ -113,6 +113,9 @@ void addArc(DxfPoint centre, double radius, double start, double end, const Figu
 
 void convertCircle(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                    DxfImporter& importer) {
+    if (importer.putDecoded(attributes, context)) {
+        return;
+    }
     const DxfTransform& m = context.toSheet;
     const double r = values.number(40);
     const DxfPoint c = m.apply(values.point(10));
@@ -130,8 +133,10 @@ void convertCircle(const DxfValues& values, const Figure& attributes, const DxfC
 
 void convertArc(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                 DxfImporter& importer) {
-    addArc(values.point(10), values.number(40), radians(values.number(50)),
-           radians(values.number(51)), attributes, context, importer);
+    if (!importer.putDecoded(attributes, context)) {
+        addArc(values.point(10), values.number(40), radians(values.number(50)),
+               radians(values.number(51)), attributes, context, importer);
+    }
 }
 
 // An ELLIPSE: centre, major axis end relative to it, axis ratio and the parameters of its ends

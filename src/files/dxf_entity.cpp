@@ -85,6 +85,12 @@ void dropNonColours(std::string& entity) {
 
 } // namespace
 
+bool foreignEntityTextChanges(std::string_view entity) {
+    return entity.find("62\n") != std::string_view::npos ||
+           std::any_of(entity.begin(), entity.end(),
+                       [](char c) { return c == '\\' || static_cast<unsigned char>(c) >= 0x80; });
+}
+
 std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& encoding) {
     std::string text(entity);
     convertEntityTexts(text, encoding);

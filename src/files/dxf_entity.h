@@ -21,6 +21,9 @@ std::string_view entityType(std::string_view entity);
 // An entity of a file from another program with its texts in CP932 and without the colour
 // groups (62) that name no colour.
 std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& encoding);
+// False when foreignEntityText would return the entity as it is (the quick look of most
+// entities).
+bool foreignEntityTextChanges(std::string_view entity);
 
 // Prepares one entity as read from a file. In a `foreign` file (written by another program) its
 // texts become CP932 and colour groups (62) that name no colour are left out: BYLAYER (256) and

@@ -32,7 +32,9 @@ bool isSilent(std::string_view type) {
 
 DxfImporter::DxfImporter(const DxfHeader& header)
     : tables(header.tables), encoding(dxfTextEncoding(header)),
-      records_([this](DxfRecord&& record) { convert(record, top_); }) {
+      records_([this](std::string_view text, std::vector<std::string>&& children) {
+          convert(text, children, top_);
+      }) {
     const double k = 10.0 * millimetresPerUnit(header.insUnits);
     top_.toSheet = DxfTransform::scaling(k, k);
 }
@@ -45,13 +47,15 @@ void DxfImporter::finish() {
     records_.finish();
 }
 
-void DxfImporter::convert(const DxfRecord& record, const DxfContext& context) {
+void DxfImporter::convert(std::string_view text, const std::vector<std::string>& children,
+                          const DxfContext& context) {
     if (full_ || ++work_ > DxfMaxWork) {
         stop();
         return;
     }
-    const std::string text = foreignEntityText(record.text, encoding);
-    const DxfValues values(text);
+    const std::string converted =
+        foreignEntityTextChanges(text) ? foreignEntityText(text, encoding) : std::string();
+    const DxfValues values(converted.empty() ? text : std::string_view(converted));
     const std::string_view type = values.type();
     if (isSilent(type)) {
         return;
@@ -62,12 +66,12 @@ void DxfImporter::convert(const DxfRecord& record, const DxfContext& context) {
         return;
     }
     if (type == "INSERT") {
-        convertInsert(record, values, context, *this);
+        convertInsert(children, values, context, *this);
         return;
     }
     const Figure attrs = attributes(values, context);
     if (type == "POLYLINE") {
-        convertPolyline(record, values, attrs, context, *this);
+        convertPolyline(children, values, attrs, context, *this);
         return;
     }
     const auto it = conversions().find(type);
@@ -92,6 +96,14 @@ bool DxfImporter::put(DxfShape shape) {
         return false;
     }
     shapes.push_back(std::move(shape));
+    return true;
+}
+
+bool DxfImporter::putDecoded(const Figure& attributes, const DxfContext& context) {
+    if (!context.toSheet.isScaling(10.0)) {
+        return false;
+    }
+    put(DxfShape{attributes, {}, context.group});
     return true;
 }
 

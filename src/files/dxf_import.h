@@ -51,9 +51,14 @@ public:
     std::vector<std::string> refusals; // messages for the user, each told once
 
     // ---- For the conversions ----
-    void convert(const DxfRecord& record, const DxfContext& context);
+    // Converts one entity with the entities that belong to it.
+    void convert(std::string_view text, const std::vector<std::string>& children,
+                 const DxfContext& context);
     // Adds a shape; false once the import holds DxfMaxShapes shapes.
     bool put(DxfShape shape);
+    // Where the map is the plain one of millimetres, the decoder has read the figure of a LINE,
+    // CIRCLE or ARC exactly: adds it as decoded and returns true.
+    bool putDecoded(const Figure& attributes, const DxfContext& context);
     // True once the import stopped at one of its bounds: nothing more is converted.
     bool exhausted() const { return full_; }
     // A figure with the entity's line type, width and the other attributes the decoder reads.
@@ -91,16 +96,16 @@ void convertSpline(const DxfValues& values, const Figure& attributes, const DxfC
                    DxfImporter& importer);
 void convertLwPolyline(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                        DxfImporter& importer);
-void convertPolyline(const DxfRecord& record, const DxfValues& values, const Figure& attributes,
-                     const DxfContext& context, DxfImporter& importer);
+void convertPolyline(const std::vector<std::string>& vertices, const DxfValues& values,
+                     const Figure& attributes, const DxfContext& context, DxfImporter& importer);
 void convertOutline(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                     DxfImporter& importer);
 void convertText(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                  DxfImporter& importer);
 void convertMText(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                   DxfImporter& importer);
-void convertInsert(const DxfRecord& record, const DxfValues& values, const DxfContext& context,
-                   DxfImporter& importer);
+void convertInsert(const std::vector<std::string>& attributes, const DxfValues& values,
+                   const DxfContext& context, DxfImporter& importer);
 void convertDimension(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                       DxfImporter& importer);
 

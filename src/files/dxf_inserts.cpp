@@ -54,7 +54,7 @@ void explode(const DxfBlock& block, const DxfTransform& inner, const DxfContext&
         if (importer.exhausted()) {
             return;
         }
-        importer.convert(record, context);
+        importer.convert(record.text, record.children, context);
     }
 }
 
@@ -110,8 +110,8 @@ void placeBlock(std::string_view name, const std::vector<DxfTransform>& cells,
 
 } // namespace
 
-void convertInsert(const DxfRecord& record, const DxfValues& values, const DxfContext& context,
-                   DxfImporter& importer) {
+void convertInsert(const std::vector<std::string>& attributes, const DxfValues& values,
+                   const DxfContext& context, DxfImporter& importer) {
     const std::string_view name = values.value(2);
     const DxfBlock* block = importer.tables.block(name);
     const Placement p = placementOf(values);
@@ -129,7 +129,7 @@ void convertInsert(const DxfRecord& record, const DxfValues& values, const DxfCo
             offsets.push_back(cellOffset(p, column, row));
         }
     }
-    placeBlock(name, cells, record.children, offsets, values, context, importer);
+    placeBlock(name, cells, attributes, offsets, values, context, importer);
 }
 
 // A DIMENSION draws the block of its geometry (group 2), which lies where the dimension is.

@@ -19,7 +19,9 @@ void addSegment(DxfPoint from, DxfPoint to, const Figure& attributes, const DxfC
 
 void convertLine(const DxfValues& values, const Figure& attributes, const DxfContext& context,
                  DxfImporter& importer) {
-    addSegment(values.point(10), values.point(11), attributes, context, importer);
+    if (!importer.putDecoded(attributes, context)) {
+        addSegment(values.point(10), values.point(11), attributes, context, importer);
+    }
 }
 
 // A SOLID and a TRACE give their corners in the order 1, 2, 4, 3 around the outline (a triangle

@@ -96,15 +96,15 @@ void convertLwPolyline(const DxfValues& values, const Figure& attributes, const 
 // A POLYLINE's VERTEX entities: 2D and 3D polylines draw their x and y; the frame points of a
 // spline-fitted polyline (vertex flag 16) are left out. Meshes and polyface meshes (flags 16 and
 // 64) are not imported.
-void convertPolyline(const DxfRecord& record, const DxfValues& values, const Figure& attributes,
-                     const DxfContext& context, DxfImporter& importer) {
+void convertPolyline(const std::vector<std::string>& vertices, const DxfValues& values,
+                     const Figure& attributes, const DxfContext& context, DxfImporter& importer) {
     const int32_t flags = values.integer(70);
     if ((flags & (16 | 64)) != 0) {
         countNotImported(importer.notImported, values.type());
         return;
     }
     std::vector<Vertex> v;
-    for (const std::string& child : record.children) {
+    for (const std::string& child : vertices) {
         const DxfValues vertex(child);
         if (vertex.type() == "VERTEX" && (vertex.integer(70) & 16) == 0) {
             v.push_back({vertex.point(10), vertex.number(42)});

@@ -17,16 +17,21 @@ void DxfRecordBuilder::add(std::string_view entity) {
         return;
     }
     finish();
-    open_.text.assign(entity);
-    isOpen_ = true;
-    takesChildren_ = type == "POLYLINE" || type == "INSERT";
+    if (type == "POLYLINE" || type == "INSERT") {
+        open_.text.assign(entity);
+        isOpen_ = true;
+        takesChildren_ = true;
+    } else {
+        done_(entity, {});
+    }
 }
 
 void DxfRecordBuilder::finish() {
     if (isOpen_) {
-        done_(std::move(open_));
-        open_ = DxfRecord{};
         isOpen_ = false;
+        DxfRecord record = std::move(open_);
+        open_ = DxfRecord{};
+        done_(record.text, std::move(record.children));
     }
     takesChildren_ = false;
 }

@@ -14,17 +14,19 @@ struct DxfRecord {
     std::vector<std::string> children; // its VERTEX or ATTRIB entities, without the SEQEND
 };
 
-// Gathers a stream of entity texts into records and hands each finished record on.
+// Gathers a stream of entity texts into records and hands each finished record on: its text
+// and its children. Only an entity that may have children is copied while it waits for them.
 class DxfRecordBuilder {
 public:
-    explicit DxfRecordBuilder(std::function<void(DxfRecord&&)> done) : done_(std::move(done)) {}
+    using Done = std::function<void(std::string_view, std::vector<std::string>&&)>;
+    explicit DxfRecordBuilder(Done done) : done_(std::move(done)) {}
 
     void add(std::string_view entity);
     // Hands on the record still open.
     void finish();
 
 private:
-    std::function<void(DxfRecord&&)> done_;
+    Done done_;
     DxfRecord open_;
     bool isOpen_ = false;
     bool takesChildren_ = false;

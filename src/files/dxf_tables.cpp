@@ -61,7 +61,9 @@ void DxfTables::takeEntity(std::string_view entity) {
         openBlock_ = &blocks_[std::string(values.value(2))];
         *openBlock_ = DxfBlock{values.point(10), {}};
         blockRecords_ = std::make_unique<DxfRecordBuilder>(
-            [block = openBlock_](DxfRecord&& r) { block->records.push_back(std::move(r)); });
+            [block = openBlock_](std::string_view text, std::vector<std::string>&& children) {
+                block->records.push_back({std::string(text), std::move(children)});
+            });
     } else if (type == "ENDBLK") {
         finishBlock();
     } else if (openBlock_ != nullptr && section_ == "BLOCKS") {

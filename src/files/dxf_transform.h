@@ -24,6 +24,10 @@ struct DxfTransform {
 
     double determinant() const { return a * d - b * c; }
     bool mirrors() const { return determinant() < 0.0; }
+    // A map that only scales both axes by `k`.
+    bool isScaling(double k) const {
+        return a == k && d == k && b == 0.0 && c == 0.0 && tx == 0.0 && ty == 0.0;
+    }
     // The length factor of a map that keeps shapes (rotation, uniform scale, perhaps a mirror).
     double scale() const { return std::sqrt(std::abs(determinant())); }
     // The angle the map turns the x axis to.

@@ -6,6 +6,7 @@
 namespace plandrax {
 
 DxfValues::DxfValues(std::string_view text) : text_(text) {
+    pairs_.reserve(24);
     forEachDxfPair(text, [&](const DxfPair& pair) { pairs_.push_back(pair); });
 }
 

@@ -4,6 +4,7 @@
 #include "files/dxf_pairs.h"
 #include "files/dxf_shape.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
 
     // The entity type: the value of the first pair.
     std::string_view type() const { return pairs_.empty() ? std::string_view() : pairs_[0].value; }
-    const std::vector<DxfPair>& pairs() const { return pairs_; }
+    std::span<const DxfPair> pairs() const { return {pairs_.data(), pairs_.size()}; }
     std::string_view text() const { return text_; }
 
     bool has(int32_t code) const { return find(code) != nullptr; }

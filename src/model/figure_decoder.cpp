@@ -57,12 +57,11 @@ double parsedNumber(const char* first, const char* last) {
     return ec == std::errc() && std::isfinite(v) ? v : 0.0;
 }
 
-} // namespace
-
+// The leading decimal number of a value line; 0 when there is none or it is not finite.
 // Plain decimals of up to 15 digits, which is what figure texts hold, are read exactly without
 // from_chars: the digits and the power of ten are exact doubles, and one division rounds
 // correctly.
-double leadingDecimal(std::string_view line) {
+double readDecimal(std::string_view line) {
     static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     size_t i = skipBlanks(line);
@@ -98,8 +97,6 @@ double leadingDecimal(std::string_view line) {
     const double v = static_cast<double>(digits) / powersOfTen[std::max(fraction, 0)];
     return *first == '-' ? -v : v;
 }
-
-namespace {
 
 // Degrees to radians. Values beyond any real drawing are brought into one turn first, so that
 // the encoder always prints short, finite numbers.
@@ -290,7 +287,7 @@ void applyAttributeGroup(int32_t code, std::string_view line, double v, Figure& 
 }
 
 void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) {
-    const double v = leadingDecimal(line);
+    const double v = readDecimal(line);
     if (!applyPointGroup(code, v, f, s) && !applyAngleGroup(code, v, f)) {
         applyAttributeGroup(code, line, v, f, s);
     }
@@ -309,6 +306,10 @@ std::string_view nextLine(std::string_view text, size_t& pos) {
 }
 
 } // namespace
+
+double leadingDecimal(std::string_view line) {
+    return readDecimal(line);
+}
 
 int32_t leadingInteger(std::string_view line) {
     size_t i = skipBlanks(line);
