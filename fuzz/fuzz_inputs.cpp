@@ -11,7 +11,6 @@
 #include "platform/scripted_host.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,9 +26,11 @@ std::string_view bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// A broken property throws: the fuzz program dies of it like of any crash, and the tests that
+// replay the inputs report the input that broke it.
 void check(bool condition) {
     if (!condition) {
-        std::abort();
+        throw FuzzPropertyBroken("a fuzz target's property does not hold");
     }
 }
 

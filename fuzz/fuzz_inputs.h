@@ -4,8 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 namespace plandrax {
+
+// Thrown by a target when the input breaks one of the properties it checks.
+struct FuzzPropertyBroken : std::logic_error {
+    using std::logic_error::logic_error;
+};
 
 // Decodes the bytes as a FigureText and encodes the record in both forms, checking that the
 // stored form stays below the FigureText limit and is stable under decoding and encoding.

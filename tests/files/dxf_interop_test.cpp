@@ -457,10 +457,13 @@ TEST_P(DxfSampleTest, OpensWithWhatEzdxfFindsAtItsSize) {
     EXPECT_NEAR((ymax - ymin) * s, peer.height * peer.units, slack);
 }
 
+const fs::path SamplesFolder = fs::path(PLANDRAX_SHARED_DATA) / "dxf";
+
+// The shared samples' names; none when the folder is missing (DxfSamples says so).
 std::vector<std::string> sampleNames() {
     std::vector<std::string> names;
-    const fs::path folder = fs::path(PLANDRAX_SHARED_DATA) / "dxf";
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(SamplesFolder, ec)) {
         if (entry.path().extension() == ".dxf") {
             names.push_back(entry.path().filename().string());
         }
@@ -469,6 +472,15 @@ std::vector<std::string> sampleNames() {
     return names;
 }
 
+TEST(DxfSamples, TheSharedSamplesAreThere) {
+    if (!fs::is_directory(SamplesFolder)) {
+        GTEST_SKIP() << "the shared samples are missing: " << SamplesFolder
+                     << " (the CMake cache variable PLANDRAX_SHARED_SAMPLES names their folder)";
+    }
+    EXPECT_FALSE(sampleNames().empty()) << SamplesFolder;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DxfSampleTest);
 INSTANTIATE_TEST_SUITE_P(RealWorld, DxfSampleTest, ::testing::ValuesIn(sampleNames()),
                          [](const auto& info) {
                              std::string name = info.param.substr(0, info.param.size() - 4);

@@ -1,27 +1,41 @@
-// Replays every input that fuzzing once broke (tests/data/fuzz/<target>/) through its target.
+// Replays every input of each fuzz target through it: the hand-made seeds (fuzz/seeds/<target>/)
+// and the inputs that fuzzing once broke (tests/data/fuzz/<target>/).
 #include "fuzz/fuzz_inputs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace plandrax {
 namespace {
 
 namespace fs = std::filesystem;
 
-void replay(const std::string& target, void (*run)(const uint8_t*, size_t)) {
-    const fs::path folder = fs::path(PLANDRAX_TEST_DATA) / "fuzz" / target;
-    if (!fs::exists(folder)) {
-        return;
+std::vector<fs::path> inputsOf(const std::string& target) {
+    std::vector<fs::path> inputs;
+    for (const fs::path& folder : {fs::path(PLANDRAX_SOURCE_DIR) / "fuzz" / "seeds" / target,
+                                   fs::path(PLANDRAX_TEST_DATA) / "fuzz" / target}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            inputs.push_back(entry.path());
+        }
     }
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
+    std::sort(inputs.begin(), inputs.end());
+    return inputs;
+}
+
+void replay(const std::string& target, void (*run)(const uint8_t*, size_t)) {
+    const std::vector<fs::path> inputs = inputsOf(target);
+    ASSERT_FALSE(inputs.empty()) << target << " has neither seeds nor inputs to replay";
+    for (const fs::path& input : inputs) {
+        std::ifstream in(input, std::ios::binary);
         const std::string data((std::istreambuf_iterator<char>(in)), {});
-        SCOPED_TRACE(entry.path().string());
-        run(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+        EXPECT_NO_THROW(run(reinterpret_cast<const uint8_t*>(data.data()), data.size()))
+            << input.string();
     }
 }
 
