@@ -72,6 +72,7 @@ private:
     bool closeAllDrawings();
     void registerHelpCommands();
     void registerViewCommands();
+    void registerSelectionCommands();
     void wireFrameToViews();
     void toggleGuideWindow();
     void printerSetup();

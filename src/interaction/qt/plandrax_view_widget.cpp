@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -17,6 +18,46 @@
 
 namespace plandrax {
 namespace {
+
+// The virtual key code of a Qt key the view handles, or 0. With Ctrl the keypad's plus and
+// minus are the zoom keys, not the adjust keys.
+int virtualKeyOf(const QKeyEvent& event) {
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier) &&
+                        !event.modifiers().testFlag(Qt::ControlModifier);
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyEnter;
+    case Qt::Key_Shift:
+        return KeyShift;
+    case Qt::Key_Control:
+        return KeyCtrl;
+    case Qt::Key_Escape:
+        return KeyEsc;
+    case Qt::Key_Space:
+        return KeySpace;
+    case Qt::Key_PageUp:
+        return KeyPageUp;
+    case Qt::Key_PageDown:
+        return KeyPageDown;
+    case Qt::Key_Left:
+        return KeyLeft;
+    case Qt::Key_Up:
+        return KeyUp;
+    case Qt::Key_Right:
+        return KeyRight;
+    case Qt::Key_Down:
+        return KeyDown;
+    case Qt::Key_Delete:
+        return KeyDelete;
+    case Qt::Key_Plus:
+        return keypad ? KeyPadPlus : 0;
+    case Qt::Key_Minus:
+        return keypad ? KeyPadMinus : 0;
+    default:
+        return 0;
+    }
+}
 
 std::optional<ScrollCode> scrollCodeOf(int action) {
     switch (action) {
@@ -144,6 +185,23 @@ void PlandraxViewWidget::placeCommand(int command) {
         return std::make_unique<QtTextEntry>(edit, this);
     };
     emit messageText(QString::fromUtf8(placeFigure(view_, command, client(), openEntry)));
+}
+
+void PlandraxViewWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = virtualKeyOf(*event);
+    if (key == 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (const std::optional<std::string> status = onKeyDown(view_, keys_, key)) {
+        emit messageText(QString::fromStdString(*status));
+    }
+    event->accept(); // the arrow and page keys do not scroll by themselves
+}
+
+void PlandraxViewWidget::keyReleaseEvent(QKeyEvent* event) {
+    onKeyUp(keys_, virtualKeyOf(*event));
+    QAbstractScrollArea::keyReleaseEvent(event);
 }
 
 void PlandraxViewWidget::wheelEvent(QWheelEvent* event) {

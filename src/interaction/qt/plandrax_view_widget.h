@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/plandrax_view.h"
+#include "interaction/keyboard.h"
 #include "interaction/pointer_events.h"
 #include "interaction/view_commands.h"
 
@@ -43,6 +44,8 @@ public:
     void zoomCommand(ZoomCommand command);
     // A placing command; a text opens the entry box over the view.
     void placeCommand(int command);
+    // The keys' Shift and Ctrl state as the view's key messages saw them.
+    const KeyboardState& keys() const { return keys_; }
     // A tick of one of the view's timers.
     void onTimer(int timerId);
     // The close that the tick asked for was declined: the view's ticks go on.
@@ -68,6 +71,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     Extent client() const;
@@ -88,6 +93,7 @@ private:
     int fullPaints_ = 0;
     std::function<void(Surface&)> overlay_;
     ViewPointer pointer_{view_, {}};
+    KeyboardState keys_;
     CommandAvailable available_ = [](int) { return false; };
 };
 
