@@ -10,7 +10,7 @@
 namespace plandrax {
 
 // Virtual key codes of the keys the view handles.
-enum VirtualKey : int {
+enum ViewKey : int {
     KeyEnter = 13,
     KeyShift = 16,
     KeyCtrl = 17,
