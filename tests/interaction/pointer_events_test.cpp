@@ -166,6 +166,38 @@ TEST_F(PointerEventsTest, ShiftDragOfALineEnd) {
     EXPECT_FALSE(pointer->state.pressed());
 }
 
+TEST_F(PointerEventsTest, TheOverlayInvertsTheBandTheCrossAndTheGrabbedFigure) {
+    place(line(100, 100, 300, 100));
+    paint();
+    move({500, 500});
+    press({500, 500});
+    move({600, 400}, 0, true);
+    RecordingSurface band(1000, 700);
+    paintPointerOverlay(*pointer, band);
+    const auto outlines = band.callsOf(DrawOp::Polyline);
+    ASSERT_EQ(outlines.size(), 1u);
+    const DrawCall& outline = outlines[0];
+    EXPECT_EQ(outline.points,
+              (std::vector<Point>{{500, 500}, {500, 400}, {600, 400}, {600, 500}, {500, 500}}));
+    EXPECT_EQ(outline.mix, MixMode::Invert);
+    EXPECT_EQ(outline.pen.width, 1);
+    release({600, 400});
+
+    clickAndPaint({200, 100});
+    move({296, 104}); // the line's end is a handle: no cross
+    EXPECT_EQ(view->keyCrossSize, 0);
+    move({200, 100});
+    press({200, 100});
+    move({240, 160}, 0, true);
+    RecordingSurface drag(1000, 700);
+    paintPointerOverlay(*pointer, drag);
+    const auto lines = drag.callsOf(DrawOp::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].points, (std::vector<Point>{{140, 160}, {340, 160}}));
+    EXPECT_EQ(lines[0].mix, MixMode::Invert);
+    EXPECT_TRUE(drag.callsOf(DrawOp::FillRect).empty()) << "no handle marks while moving";
+}
+
 TEST_F(PointerEventsTest, AnOpenTextEntryFollowsTheDrag) {
     place(line(100, 100, 300, 100));
     clickAndPaint({200, 100});
