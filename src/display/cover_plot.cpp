@@ -157,6 +157,11 @@ bool crossesHere(CoverTracer& tracer, FigureTexts texts, int32_t slot, uint16_t 
 void noteContact(CoverTracer& tracer, RunState& run, FigureTexts texts, int32_t slot, uint16_t held,
                  int32_t x, int32_t y) {
     if (crossesHere(tracer, texts, slot, held, x, y)) {
+        // A crossing keeps the slot of the figure traced first, only marked as a key point.
+        // The cut relies on it: a line traced after the cutting line meets the cutting line's
+        // path only at such a mark, which names the cutting line itself, so the cut finds that
+        // line only by an outline cell of its own on the path (the second figure's slot is
+        // written only where two outlines cross diagonally without sharing a cell).
         writeCell(tracer, x, y, held | CoverKeyPoint);
         run.midpointAllowed = false;
     }
