@@ -10,7 +10,7 @@ namespace plandrax {
 namespace {
 
 void BM_DecodeKind(benchmark::State& state) {
-    Figure f = sampleFigure(static_cast<int32_t>(state.range(0)), 7);
+    Figure f = sampleFigure(FigureKind(state.range(0)), 7);
     const std::string text = encodeFigure(f, false);
     Figure out;
     for (auto _ : state) {
@@ -20,7 +20,7 @@ void BM_DecodeKind(benchmark::State& state) {
 BENCHMARK(BM_DecodeKind)->DenseRange(1, 7);
 
 void BM_EncodeKind(benchmark::State& state) {
-    Figure f = sampleFigure(static_cast<int32_t>(state.range(0)), 7);
+    Figure f = sampleFigure(FigureKind(state.range(0)), 7);
     for (auto _ : state) {
         benchmark::DoNotOptimize(encodeFigure(f, false));
     }
@@ -30,7 +30,7 @@ BENCHMARK(BM_EncodeKind)->DenseRange(1, 7);
 void BM_DecodeTable10000(benchmark::State& state) {
     std::vector<std::string> table;
     for (int32_t i = 0; i < 10000; ++i) {
-        Figure f = sampleFigure(1 + i % 7, i);
+        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
         table.push_back(encodeFigure(f, false));
     }
     Figure out;

@@ -25,7 +25,7 @@ std::unique_ptr<CPlandraxDoc> fullDrawing(ScriptedHost& host) {
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     for (int32_t i = 0; i < PLOTMAX; ++i) {
-        Figure f = sampleFigure(1 + i % 7, i);
+        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
         doc->drawing.figureTexts[i] = encodeFigure(f, false);
         doc->drawing.slotGroup[i] = 0;
     }

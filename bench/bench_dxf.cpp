@@ -122,7 +122,7 @@ std::unique_ptr<CPlandraxDoc> drawingOfFigures(ScriptedHost& host) {
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     for (int32_t i = 0; i < EntityCount; ++i) {
-        Figure f = sampleFigure(1 + i % 5, i);
+        Figure f = sampleFigure(FigureKind(1 + i % 5), i);
         doc->drawing.figureTexts[static_cast<size_t>(i)] = encodeFigure(f, false);
         doc->drawing.slotGroup[static_cast<size_t>(i)] = 0;
     }

@@ -42,7 +42,7 @@ struct Fixture {
         doc->sheet.sheetWidth = 5940;
         doc->sheet.sheetHeight = 4200;
         for (int32_t i = 0; i < PLOTMAX; ++i) {
-            Figure f = sampleFigure(1 + i % 7, i);
+            Figure f = sampleFigure(FigureKind(1 + i % 7), i);
             f.x1 += (i * 17) % 3000;
             doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
             doc->drawing.slotGroup[size_t(i)] = 0;

@@ -1,6 +1,7 @@
 // Tests of the headless command line as the program runs it: forms, exits and messages.
 #include "app/command_line.h"
 #include "tests/support/sample_drawings.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,16 +18,7 @@ namespace fs = std::filesystem;
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("plandrax-command-line-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
+    ScratchFolder folder{"command-line"};
 };
 
 TEST_F(CommandLineTest, TheCommandLineNeedsTwoFiles) {

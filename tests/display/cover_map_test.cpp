@@ -1,6 +1,7 @@
 // Tests of the coverage map: clearing, line cells, key points, crossings, runs and counters.
 #include "display/cover_trace.h"
 #include "model/figure_codec.h"
+#include "tests/support/test_random.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -237,11 +238,8 @@ TEST_F(CoverMapTest, CountersOfUntracedAndOutsideFigures) {
 
 // A dense drawing of every kind, partly beyond the sheet, with many crossings and contact runs.
 std::vector<Figure> mixedDrawing() {
-    uint64_t seed = 12345;
-    auto next = [&seed](int32_t from, int32_t to) {
-        seed = seed * 6364136223846793005u + 1442695040888963407u;
-        return from + int32_t((seed >> 33) % uint64_t(to - from + 1));
-    };
+    TestRandom random(12345);
+    auto next = [&random](int32_t from, int32_t to) { return random.next(from, to); };
     std::vector<Figure> drawing(3000);
     for (size_t i = 0; i < drawing.size(); ++i) {
         Figure& f = drawing[i];

@@ -4,6 +4,7 @@
 #include "files/safe_save.h"
 #include "files/whole_file.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace plandrax {
 namespace {
@@ -14,14 +15,10 @@ class DocumentIoTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        folder = fs::path(::testing::TempDir()) /
-                 ("plandrax-document-io-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
         fs::create_directories(folder / "AppData");
     }
 
-    fs::path folder;
+    ScratchFolder folder{"document-io"};
 };
 
 TEST_F(DocumentIoTest, SaveCommitsTheSelectionAndClearsTheMark) {

@@ -1,6 +1,7 @@
 // Tests of the safe save and of whole-file reading.
 #include "files/safe_save.h"
 #include "files/whole_file.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,14 +18,6 @@ namespace fs = std::filesystem;
 
 class SafeSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("plandrax-safe-save-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-
     static std::string contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -34,7 +27,7 @@ protected:
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
     }
 
-    fs::path folder;
+    ScratchFolder folder{"safe-save"};
 };
 
 TEST_F(SafeSaveTest, WritesANewFileAndReplacesAnOldOneKeepingItsMode) {
@@ -144,8 +137,8 @@ TEST_F(SafeSaveTest, ReadingAMissingFileOrAFolderNamesIt) {
     std::string error;
     EXPECT_FALSE(readWholeFile(folder / "none.plc", error).has_value());
     EXPECT_NE(error.find("none.plc"), std::string::npos);
-    EXPECT_FALSE(readWholeFile(folder, error).has_value());
-    EXPECT_NE(error.find(folder.string()), std::string::npos);
+    EXPECT_FALSE(readWholeFile(folder.path(), error).has_value());
+    EXPECT_NE(error.find(folder.path().string()), std::string::npos);
     std::ofstream(folder / "x") << "abc";
     EXPECT_EQ(readWholeFile(folder / "x", error), "abc");
     // A named pipe is refused at once instead of waiting for a writer.

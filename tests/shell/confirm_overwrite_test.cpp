@@ -1,6 +1,7 @@
 // Tests of the questions before a file is overwritten.
 #include "platform/scripted_host.h"
 #include "shell/confirm_overwrite.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,6 @@ namespace fs = std::filesystem;
 class ConfirmOverwrite : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("plandrax-confirm-overwrite-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
         path = (folder / "図面.dxf").string();
         fs::remove(path);
     }
@@ -36,7 +33,7 @@ protected:
         return path + " は、上書き禁止になっています。上書き禁止を解除してまで上書きますか?";
     }
 
-    fs::path folder;
+    ScratchFolder folder{"confirm-overwrite"};
     std::string path;
     ScriptedHost host;
 };

@@ -5,6 +5,7 @@
 #include "files/whole_file.h"
 #include "shell/dxf_export.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <numbers>
@@ -18,11 +19,6 @@ class DxfExportTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("plandrax-dxf-export-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         path = (folder / "out.dxf").string();
     }
 
@@ -52,7 +48,7 @@ protected:
         return n;
     }
 
-    fs::path folder;
+    ScratchFolder folder{"dxf-export"};
     std::string path;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/scripted_host.h"
 #include "shell/export_dxf_command.h"
 #include "tests/support/sample_drawings.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,20 +21,12 @@ namespace fs = std::filesystem;
 
 class ExportDxfCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("plandrax-export-dxf-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-
     std::string contentOf(const fs::path& path) {
         std::string error;
         return readWholeFile(path.string(), error).value_or("");
     }
 
-    fs::path folder;
+    ScratchFolder folder{"export-dxf"};
 };
 
 TEST_F(ExportDxfCommandTest, WritesTheDrawingAsDxf) {

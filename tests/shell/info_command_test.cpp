@@ -4,6 +4,7 @@
 #include "platform/scripted_host.h"
 #include "shell/info_command.h"
 #include "tests/support/sample_drawings.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 
 class InfoCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) / "plandrax-info";
-        fs::create_directories(folder);
-    }
-
-    fs::path folder;
+    ScratchFolder folder{"info"};
 };
 
 TEST_F(InfoCommandTest, SummarisesTheDrawingAsRead) {

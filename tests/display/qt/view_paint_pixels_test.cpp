@@ -4,6 +4,7 @@
 #include "model/cover_map.h"
 #include "platform/qt/painter_surface.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/test_random.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,7 @@ protected:
         view = std::make_unique<CPlandraxView>(*doc, host, 1);
     }
 
-    int32_t next(int32_t from, int32_t to) {
-        seed = seed * 6364136223846793005u + 1442695040888963407u;
-        return from + int32_t((seed >> 33) % uint64_t(to - from + 1));
-    }
+    int32_t next(int32_t from, int32_t to) { return random.next(from, to); }
 
     Figure figureAt(int32_t i) {
         static constexpr FigureKind kinds[] = {
@@ -123,7 +121,7 @@ protected:
         return hash;
     }
 
-    uint64_t seed = 2024;
+    TestRandom random{2024};
     std::unique_ptr<CPlandraxView> view;
 };
 
