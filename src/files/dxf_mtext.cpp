@@ -126,9 +126,12 @@ void convertMText(const DxfValues& values, const Figure& attributes, const DxfCo
                                     : values.number(50) / 180.0 * std::numbers::pi;
     const DxfPoint anchor = values.point(10);
     const DxfPoint up{-std::sin(place.rotation), std::cos(place.rotation)};
+    // The decoder read the box width (41) as a width ratio and the attachment (71) as spacing.
     Figure text = attributes;
     text.kind = KindText;
     text.pattern = 1;
+    text.lineType = 10;
+    text.flags = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const double rise = firstRise - spacing * double(i);
         place.anchor = {anchor.x + up.x * rise, anchor.y + up.y * rise};

@@ -39,6 +39,13 @@ DxfTextPlace justifiedPlace(const DxfValues& values, int32_t verticalCode) {
     return place;
 }
 
+// A text of DXF's convention: its group 71 (mirroring) and 72 are no spacing of characters,
+// which only this program's own group 52 gives.
+Figure plainText(const DxfValues& values, Figure attributes) {
+    attributes.flags = values.integer(52, 0);
+    return attributes;
+}
+
 } // namespace
 
 void addText(const DxfTextPlace& place, std::string text, const Figure& attributes,
@@ -71,15 +78,17 @@ void convertText(const DxfValues& values, const Figure& attributes, const DxfCon
         addText(place, attributes.text, attributes, context, importer);
         return;
     }
-    addText(justifiedPlace(values, 73), attributes.text, attributes, context, importer);
+    addText(justifiedPlace(values, 73), attributes.text, plainText(values, attributes), context,
+            importer);
 }
 
 void convertAttribute(const DxfValues& values, const DxfContext& context, DxfImporter& importer) {
     if ((values.integer(70) & 1) != 0) {
         return;
     }
-    Figure attributes = importer.attributes(values, context);
+    Figure attributes = plainText(values, importer.attributes(values, context));
     attributes.kind = KindText;
+    attributes.pattern = 1; // the decoder read the attribute's flags (70) as a font number
     addText(justifiedPlace(values, 74), attributes.text, attributes, context, importer);
 }
 

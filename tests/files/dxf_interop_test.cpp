@@ -271,6 +271,8 @@ TEST_F(EzdxfFixtureTest, InsertsExplodeIntoGroupsNamedAfterTheirBlocks) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Pump 1");
     EXPECT_EQ((std::array{texts[0].x1, texts[0].y1, texts[0].size}), (std::array{1000, 1463, 25}));
+    EXPECT_EQ((std::array{texts[0].lineType, texts[0].flags, texts[0].pattern}),
+              (std::array{10, 0, 1}));
     EXPECT_EQ(memberValues(groups.groupMembers[7]).size(), 3u);
 }
 
@@ -282,6 +284,8 @@ TEST_F(EzdxfFixtureTest, MultiLineTextsAndJustifiedTexts) {
     EXPECT_EQ(t[0].text, "Line one");
     EXPECT_EQ(t[1].text, "Line two");
     EXPECT_EQ((std::array{t[0].x1, t[0].y1, t[1].y1}), (std::array{100, 975, 892}));
+    // Neither the box width nor the attachment of the MTEXT is a width ratio or a spacing.
+    EXPECT_EQ((std::array{t[0].lineType, t[0].flags, t[0].pattern}), (std::array{10, 0, 1}));
     EXPECT_EQ(t[0].angle2, 0.0);
     struct Expected {
         const char* text;
