@@ -131,7 +131,7 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, DrawingReadResult& 
     }
     std::string& text = doc.drawing.figureTexts[doc.drawing.figureCount];
     text.assign(entity);
-    prepareDxfEntity(text, DxfTextEncoding{}, false);
+    prepareDxfEntity(text);
     doc.drawing.slotGroup[doc.drawing.figureCount++] = 0;
 }
 

@@ -98,13 +98,8 @@ std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& en
     return text;
 }
 
-void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign,
-                      bool fitFollows) {
-    if (foreign) {
-        convertEntityTexts(entity, encoding);
-        dropNonColours(entity);
-    }
-    if ((!foreign || fitFollows) && entity.size() < FigureTextLimit) {
+void prepareDxfEntity(std::string& entity) {
+    if (entity.size() < FigureTextLimit) {
         return;
     }
     Figure f;

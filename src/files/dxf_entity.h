@@ -25,17 +25,10 @@ std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& en
 // entities).
 bool foreignEntityTextChanges(std::string_view entity);
 
-// Prepares one entity as read from a file. In a `foreign` file (written by another program) its
-// texts become CP932 and colour groups (62) that name no colour are left out: BYLAYER (256) and
-// the negative numbers of layers turned off, which the decoder would take as line widths of
-// 25.6 mm or below zero. A foreign entity, and any entity that would reach FigureTextLimit
-// bytes, is then replaced by the stored form of what the decoder reads from it in a fresh
-// record: a foreign entity names only the groups it sets, and decoded as read it would take the
-// line type and points of whichever figure was decoded before it. A long polyline or spline
-// keeps its first three points and its last one; an entity the decoder does not know becomes
-// the empty text. When `fitFollows`, the fit to the sheet rewrites every entity from a fresh
-// record anyway, and only a long entity is replaced here.
-void prepareDxfEntity(std::string& entity, const DxfTextEncoding& encoding, bool foreign,
-                      bool fitFollows = false);
+// Shortens an entity of a native drawing that would reach FigureTextLimit bytes: it is replaced by
+// the stored form of what the decoder reads from it in a fresh record. A long polyline or spline
+// keeps its first three points and its last one; an entity the decoder does not know becomes the
+// empty text.
+void prepareDxfEntity(std::string& entity);
 
 } // namespace plandrax

@@ -1,4 +1,4 @@
-// Tests of the FigureTexts kept for foreign DXF entities, long ones above all.
+// Tests of the DXF entity texts: foreign ones made readable, native ones kept short.
 #include "files/dxf_entity.h"
 #include "model/figure_codec.h"
 
@@ -46,24 +46,12 @@ TEST(DxfEntity, EllipseParametersBecomePolarAngles) {
         EXPECT_NEAR(f.angle1, c.angle1, 1e-9) << c.start;
         EXPECT_NEAR(f.angle2, c.angle2, 1e-9) << c.end;
     }
-    // The stored form that the entity is kept as reads back the same angles.
-    std::string entity = ellipse("0.0", "3.141592653589793");
-    prepareDxfEntity(entity, NoConversion, true);
-    Figure back;
-    decodeFigure(entity, back);
-    EXPECT_NEAR(back.angle2, pi, 1e-9);
-}
-
-TEST(DxfEntity, ForeignEntitiesTakeTheStoredForm) {
-    std::string entity = polyline("LWPOLYLINE", 8, true);
-    prepareDxfEntity(entity, NoConversion, true);
-    EXPECT_TRUE(entity.starts_with(" 0\nLWPOLYLINE\n 6\nCONTINUOUS\n")) << entity;
-    // The closed octagon is a box of the first three vertices and the eighth, pattern 1.
+    // The stored form of the figure reads back the same angles.
     Figure f;
-    ASSERT_EQ(decodeDxfEntity(entity, f), KindLwPolyline);
-    EXPECT_EQ(f.pattern, 1);
-    EXPECT_EQ((std::array{f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4, f.y4}),
-              (std::array{103, 1005, 113, 995, 123, 985, 173, 935}));
+    decodeDxfEntity(ellipse("0.0", "3.141592653589793"), f);
+    Figure back;
+    decodeFigure(encodeFigure(f, false), back);
+    EXPECT_NEAR(back.angle2, pi, 1e-9);
 }
 
 TEST(DxfEntity, LongPolylinesAndSplinesKeepTheirFirstThreePointsAndTheLast) {
@@ -72,7 +60,7 @@ TEST(DxfEntity, LongPolylinesAndSplinesKeepTheirFirstThreePointsAndTheLast) {
         ASSERT_GE(entity.size(), FigureTextLimit);
         Figure asRead;
         decodeDxfEntity(entity, asRead);
-        prepareDxfEntity(entity, NoConversion, true);
+        prepareDxfEntity(entity);
         EXPECT_LT(entity.size(), FigureTextLimit) << name;
         Figure kept;
         decodeDxfEntity(entity, kept);
@@ -87,20 +75,20 @@ TEST(DxfEntity, LongPolylinesAndSplinesKeepTheirFirstThreePointsAndTheLast) {
 TEST(DxfEntity, LongTextIsShortenedAndUnknownEntitiesBecomeEmpty) {
     std::string text =
         "  0\nTEXT\n 10\n5.0\n 20\n6.0\n 40\n2.5\n  1\n" + std::string(1200, 'x') + "\n";
-    prepareDxfEntity(text, NoConversion, true);
+    prepareDxfEntity(text);
     Figure f;
     ASSERT_EQ(decodeDxfEntity(text, f), KindText);
     EXPECT_LT(text.size(), FigureTextLimit);
     EXPECT_GT(f.text.size(), 700u);
     EXPECT_EQ(f.lineType, 10); // DXF width factor 1.0 when group 41 is missing
     std::string hatch = polyline("HATCH", 300, true);
-    prepareDxfEntity(hatch, NoConversion, true);
+    prepareDxfEntity(hatch);
     EXPECT_EQ(hatch, "");
 }
 
-TEST(DxfEntity, TextsAreConvertedBeforeTheLengthIsChecked) {
-    std::string entity = "  0\nTEXT\n  1\n\xE5\xB9\xB3\n";
-    prepareDxfEntity(entity, DxfTextEncoding{"UTF-8", true}, true);
+TEST(DxfEntity, ForeignTextsBecomeCp932) {
+    const std::string entity =
+        foreignEntityText("  0\nTEXT\n  1\n\xE5\xB9\xB3\n", DxfTextEncoding{"UTF-8", true});
     Figure f;
     ASSERT_EQ(decodeDxfEntity(entity, f), KindText);
     EXPECT_EQ(f.text, "\x95\xBD");
@@ -112,8 +100,8 @@ TEST(DxfEntity, ColourGroupsThatNameNoColourAreLeftOutOfForeignEntities) {
         int32_t lineWidth;
     } cases[] = {{"256", 1}, {"-7", 1}, {"   7", 7}, {"0", 1}, {"255", 255}};
     for (const auto& c : cases) {
-        std::string entity = "  0\nLINE\n 62\n" + std::string(c.colour) + "\n 10\n1\n";
-        prepareDxfEntity(entity, NoConversion, true);
+        const std::string entity = foreignEntityText(
+            "  0\nLINE\n 62\n" + std::string(c.colour) + "\n 10\n1\n", NoConversion);
         Figure f;
         decodeDxfEntity(entity, f);
         EXPECT_EQ(f.lineWidth, c.lineWidth) << c.colour;
@@ -121,7 +109,7 @@ TEST(DxfEntity, ColourGroupsThatNameNoColourAreLeftOutOfForeignEntities) {
     }
     // A native drawing keeps its texts byte for byte, whatever they hold.
     std::string native = "  0\nLINE\n62\n 256\n";
-    prepareDxfEntity(native, NoConversion, false);
+    prepareDxfEntity(native);
     EXPECT_EQ(native, "  0\nLINE\n62\n 256\n");
 }
 
