@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer. The ladder, lowest first:
-# platform and res; model; files and display; interaction, edit and shell; app. A qt/ folder
+# platform and res; model; files and display; interaction, edit and shell; script; app. A qt/ folder
 # stands on the same rung as its subsystem.
 src=${1:?source folder}
 declare -A rung=([platform]=0 [res]=0 [model]=1 [files]=2 [display]=2
-                 [interaction]=3 [edit]=3 [shell]=3 [app]=4)
+                 [interaction]=3 [edit]=3 [shell]=3 [script]=4 [app]=5)
 status=0
 while IFS= read -r line; do
     file=${line%%:*}

@@ -1,11 +1,14 @@
 // A drawing window.
 #include "app/child_frame.h"
 
+#include "interaction/qt/plandrax_view_widget.h"
+
 #include <QCloseEvent>
 
 namespace plandrax {
 
-CChildFrame::CChildFrame(std::unique_ptr<CPlandraxDoc> doc, QWidget* view) : doc_(std::move(doc)) {
+CChildFrame::CChildFrame(std::unique_ptr<CPlandraxDoc> doc, PlandraxViewWidget* view)
+    : doc_(std::move(doc)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     updateCaption();
@@ -17,6 +20,14 @@ CChildFrame::~CChildFrame() {
 
 void CChildFrame::updateCaption() {
     setWindowTitle(QString::fromStdString(doc_->file.title));
+}
+
+CPlandraxView& CChildFrame::view() {
+    return static_cast<PlandraxViewWidget*>(widget())->view();
+}
+
+Extent CChildFrame::client() const {
+    return static_cast<PlandraxViewWidget*>(widget())->client();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

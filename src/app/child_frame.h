@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/document.h"
+#include "shell/window_commands.h"
 
 #include <functional>
 #include <memory>
@@ -11,11 +12,13 @@
 
 namespace plandrax {
 
-class CChildFrame : public QMdiSubWindow {
+class PlandraxViewWidget;
+
+class CChildFrame : public QMdiSubWindow, public DrawingWindow {
     Q_OBJECT
 
 public:
-    CChildFrame(std::unique_ptr<CPlandraxDoc> doc, QWidget* view);
+    CChildFrame(std::unique_ptr<CPlandraxDoc> doc, PlandraxViewWidget* view);
     ~CChildFrame() override;
 
     CPlandraxDoc& document() const { return *doc_; }
@@ -30,6 +33,11 @@ public:
 
     // The caption from the document's title.
     void updateCaption();
+
+    CPlandraxView& view() override;
+    Extent client() const override;
+    void closeCommand() override { closeDrawing(); }
+    void titleChanged() override { updateCaption(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

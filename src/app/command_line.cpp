@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/export_image_command.h"
+#include "app/script_command.h"
 #include "shell/export_dxf_command.h"
 #include "shell/info_command.h"
 
@@ -30,6 +31,8 @@ std::optional<int> runCommand(const CommandLine& line, std::ostream& out, std::o
         return runExportPngCommand(files[0], files[1], line.dpi, err);
     case CommandLineAction::ExportPdf:
         return runExportPdfCommand(files[0], files[1], err);
+    case CommandLineAction::Script:
+        return runScriptCommand(files, out, err);
     }
     return std::nullopt;
 }

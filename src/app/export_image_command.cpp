@@ -22,6 +22,19 @@
 
 namespace plandrax {
 
+std::unique_ptr<QGuiApplication> startHeadlessQt() {
+    if (QGuiApplication::instance()) {
+        return nullptr;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "plandrax";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 namespace {
 
 bool drawsText(const CPlandraxDoc& doc) {
@@ -35,20 +48,6 @@ bool drawsText(const CPlandraxDoc& doc) {
         }
     }
     return false;
-}
-
-// A display-less Qt for the painting; the offscreen platform unless one is asked for.
-std::unique_ptr<QGuiApplication> startHeadlessQt() {
-    if (QGuiApplication::instance()) {
-        return nullptr;
-    }
-    if (!std::getenv("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "plandrax";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // A display-less Qt and the drawing to export, read as the program opens drawings.
@@ -71,7 +70,9 @@ bool openForExport(ExportSession& session, const std::string& path, std::ostream
     return true;
 }
 
-QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
+} // namespace
+
+QImage paintSheetImage(CPlandraxDoc& doc, Host& host, int dpi) {
     const double pixelsPerUnit = dpi / 254.0;
     const int width = int(std::ceil(doc.sheet.sheetWidth * pixelsPerUnit)) + 1;
     const int height = int(std::ceil(doc.sheet.sheetHeight * pixelsPerUnit)) + 1;
@@ -83,19 +84,21 @@ QImage paintSheetImage(CPlandraxDoc& doc, ScriptedHost& host, int dpi) {
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    doc.viewState.zoom = std::max(1, int(std::lround(25400.0 / dpi)));
-    doc.viewState.originX = 0;
-    doc.viewState.originY = 0;
+    CPlandraxView view(doc, host);
+    view.keepsCoverMap = false;
+    const ViewPlace kept = view.place();
+    view.setPlace({std::max(1, int(std::lround(25400.0 / dpi))), 0, 0});
     QPainter painter(&image);
     // A surface maps y = 0 to the row just below its height, as the screen does; one row less
     // puts the sheet's bottom edge on the picture's last row.
     PainterSurface surface(painter, width, height - 1, rawFontFor);
     surface.setFixedScale(pixelsPerUnit);
-    CPlandraxView view(doc, host);
-    view.keepsCoverMap = false;
     view.OnDraw(surface);
+    view.setPlace(kept);
     return image;
 }
+
+namespace {
 
 QPageSize pageSizeOf(int32_t paperKind) {
     switch (paperKind / 2) {
@@ -108,9 +111,11 @@ QPageSize pageSizeOf(int32_t paperKind) {
     }
 }
 
+} // namespace
+
 // Prints the drawing as a PDF page into `pdf`, held in memory: no file but the target is ever
 // written, and that only through the safe save. False when the page could not be started.
-bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, QByteArray& pdf) {
+bool printToPdf(CPlandraxDoc& doc, Host& host, QByteArray& pdf) {
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -133,8 +138,6 @@ bool printToPdf(CPlandraxDoc& doc, ScriptedHost& host, QByteArray& pdf) {
     view.OnDraw(surface);
     return painter.end();
 }
-
-} // namespace
 
 int runExportPngCommand(const std::string& in, const std::string& out, int dpi, std::ostream& err) {
     ExportSession session;

@@ -28,6 +28,7 @@
 #include "shell/folder_paths.h"
 #include "shell/help_documents.h"
 #include "shell/leftovers.h"
+#include "shell/window_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,9 @@ CPlandraxApp::~CPlandraxApp() {
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
     }
-    host_.setTimerHandler(nullptr); // the host may outlive the application
+    // The host may outlive the application.
+    host_.setTimerHandler(nullptr);
+    host_.setStatusHandler(nullptr);
 }
 
 bool CPlandraxApp::initInstance(const QStringList& args) {
@@ -150,6 +153,9 @@ void CPlandraxApp::registerCommands() {
     router_.setHandler(CmdArrangeIcons, [&windows] { windows.arrangeIcons(); });
     router_.setHandler(CmdRepeat, [] {});
     registerHelpCommands();
+    // The window's own save, close and export handlers, which keep the recent-file list, take
+    // the place of the shared ones.
+    registerWindowCommands(router_, [this]() -> DrawingWindow* { return activeChild(); });
     registerDrawingCommands();
     registerViewCommands();
     registerAttributeHandlers(router_, [this]() -> CPlandraxDoc* {
@@ -189,6 +195,7 @@ void CPlandraxApp::registerSelectionCommands() {
     host_.registerDialog("pnksel", runPnkselDialog);
 }
 
+// The placing commands: a text's entry box is a widget over the view.
 void CPlandraxApp::registerViewCommands() {
     registerSelectionCommands();
     for (int command : PlacingCommands) {
@@ -198,22 +205,14 @@ void CPlandraxApp::registerViewCommands() {
             }
         });
     }
-    for (const auto& [command, zoom] : {std::pair{CmdFitWholeSheet, ZoomCommand::WholeSheet},
-                                        {CmdZoomIn, ZoomCommand::In},
-                                        {CmdZoomOut, ZoomCommand::Out},
-                                        {CmdZoom100, ZoomCommand::Percent100},
-                                        {CmdZoom200, ZoomCommand::Percent200}}) {
-        router_.setHandler(command, [this, zoom] {
-            if (PlandraxViewWidget* view = activeView()) {
-                view->zoomCommand(zoom);
-            }
-        });
-    }
 }
 
 // The views' timers, the counts and magnification of the status bar and the guide text
 // hand-over to the guide window.
 void CPlandraxApp::wireFrameToViews() {
+    host_.setStatusHandler([this](const std::string& text) {
+        frame_->statusBar()->showMessage(QString::fromStdString(text));
+    });
     host_.setTimerHandler([this](int viewId, int timerId) {
         auto it = views_.find(viewId);
         if (it != views_.end() && it->second) {

@@ -69,9 +69,9 @@ private:
     bool openStartupDrawings(const QStringList& files);
     void registerCommands();
     void registerDrawingCommands();
+    void registerViewCommands();
     bool closeAllDrawings();
     void registerHelpCommands();
-    void registerViewCommands();
     void registerSelectionCommands();
     void wireFrameToViews();
     void toggleGuideWindow();

@@ -61,6 +61,8 @@ public:
     // Diagonal shift of the next placement point; every zoom and scroll resets it.
     int32_t placeOffset = 0;
     bool hasFocus = false;
+    // Wheel movement short of a whole notch.
+    int32_t wheelRest = 0;
 
     // Draws the background image when the document shows one; false when it cannot be loaded.
     std::function<bool(Surface&)> paintBackground;

@@ -47,6 +47,9 @@ public:
     // (DialogCancel when the user cancelled).
     virtual int runDialog(DialogRules& dialog) = 0;
 
+    // A text for the message pane of the main window's status bar.
+    virtual void showStatus(const std::string& text) = 0;
+
     // Milliseconds since some fixed point, as the system tick count.
     virtual uint32_t tickCount() = 0;
 

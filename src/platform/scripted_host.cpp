@@ -4,13 +4,13 @@
 namespace plandrax {
 namespace {
 
-std::optional<std::string> nextChoice(std::deque<std::string>& queue) {
+template <typename T> std::optional<T> nextChoice(std::deque<T>& queue) {
     if (queue.empty()) {
         return std::nullopt;
     }
-    std::string path = std::move(queue.front());
+    T choice = std::move(queue.front());
     queue.pop_front();
-    return path;
+    return choice;
 }
 
 } // namespace

@@ -34,6 +34,9 @@ public:
     std::deque<std::function<int(DialogRules&)>> dialogAnswers;
     std::vector<std::string> dialogsShown;
 
+    // Every text shown in the status bar's message pane.
+    std::vector<std::string> statusTexts;
+
     // A manual clock and key state.
     uint32_t ticks = 0;
     bool shiftHeld = false;
@@ -52,6 +55,7 @@ public:
     std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
     std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
     int runDialog(DialogRules& dialog) override;
+    void showStatus(const std::string& text) override { statusTexts.push_back(text); }
     uint32_t tickCount() override { return ticks; }
     bool isShiftHeld() override { return shiftHeld; }
     bool isCtrlHeld() override { return ctrlHeld; }

@@ -18,6 +18,7 @@ struct OptionForm {
     std::string_view operandsUsage;
     size_t operandCount;
     bool takesDpi = false;
+    size_t optionalOperands = 0; // may follow the operandCount ones
 };
 
 constexpr OptionForm Forms[] = {
@@ -27,6 +28,7 @@ constexpr OptionForm Forms[] = {
     {"--export-dxf", "", CommandLineAction::ExportDxf, "IN OUT", 2},
     {"--export-png", "", CommandLineAction::ExportPng, "IN OUT [--dpi N]", 2, true},
     {"--export-pdf", "", CommandLineAction::ExportPdf, "IN OUT", 2},
+    {"--script", "", CommandLineAction::Script, "SCRIPT [FILE]", 1, false, 1},
 };
 
 bool looksLikeOption(std::string_view arg) {
@@ -72,7 +74,8 @@ std::variant<CommandLine, CommandLineError> parseForm(const OptionForm& form,
             line.operands.push_back(rest[i]);
         }
     }
-    if (line.operands.size() != form.operandCount) {
+    if (line.operands.size() < form.operandCount ||
+        line.operands.size() > form.operandCount + form.optionalOperands) {
         std::string usage = "Usage: plandrax " + std::string(form.name);
         if (!form.operandsUsage.empty()) {
             usage.append(" ").append(form.operandsUsage);

@@ -7,7 +7,16 @@
 
 namespace plandrax {
 
-enum class CommandLineAction { Windows, Help, Version, Info, ExportDxf, ExportPng, ExportPdf };
+enum class CommandLineAction {
+    Windows,
+    Help,
+    Version,
+    Info,
+    ExportDxf,
+    ExportPng,
+    ExportPdf,
+    Script,
+};
 
 // What the arguments ask for.
 struct CommandLine {

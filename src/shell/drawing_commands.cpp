@@ -64,6 +64,10 @@ bool saveDrawing(CPlandraxDoc& doc, bool chooseName) {
     return saveDocument(doc, path);
 }
 
+bool settleBeforeClose(CPlandraxDoc& doc) {
+    return !doc.askSaveBeforeClose() || saveDrawing(doc, false);
+}
+
 std::string saveChangesQuestion(const CPlandraxDoc& doc) {
     return doc.file.title + " への変更を保存しますか?";
 }

@@ -37,6 +37,10 @@ std::string missingStartupDrawingMessage(const std::string& path);
 // set. False when nothing was saved (cancelled or failed).
 bool saveDrawing(CPlandraxDoc& doc, bool chooseName);
 
+// The document's close: asks to save a modified drawing and saves it on Yes. True when the
+// drawing may close (unmodified, answered No, or saved).
+bool settleBeforeClose(CPlandraxDoc& doc);
+
 // The question asked for each modified drawing when the main window closes; Cancel keeps
 // the program running.
 std::string saveChangesQuestion(const CPlandraxDoc& doc);

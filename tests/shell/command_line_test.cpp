@@ -41,6 +41,8 @@ TEST(CommandLine, FormsAndTheirOperands) {
          {"a", "b"},
          1200},
         {{"--export-pdf", "a", "b"}, CommandLineAction::ExportPdf, {"a", "b"}, 96},
+        {{"--script", "s"}, CommandLineAction::Script, {"s"}, 96},
+        {{"--script", "s", "a.plc"}, CommandLineAction::Script, {"s", "a.plc"}, 96},
     };
     for (const Case& c : cases) {
         const CommandLine line = parsed(c.args);
@@ -67,6 +69,8 @@ TEST(CommandLine, RefusalsNameWhatIsWrongAndExitWith2) {
         {{"--export-png", "a", "b", "--dpi", "12x"}, dpi},
         {{"--export-png", "a", "b", "--dpi"}, dpi},
         {{"--export-pdf", "a", "b", "c"}, "Usage: plandrax --export-pdf IN OUT\n"},
+        {{"--script"}, "Usage: plandrax --script SCRIPT [FILE]\n"},
+        {{"--script", "s", "a", "b"}, "Usage: plandrax --script SCRIPT [FILE]\n"},
     };
     for (const auto& [args, message] : cases) {
         const auto result = parseCommandLine(args);
@@ -84,7 +88,8 @@ TEST(CommandLine, UsageListsEveryForm) {
                                   "       plandrax --info FILE\n"
                                   "       plandrax --export-dxf IN OUT\n"
                                   "       plandrax --export-png IN OUT [--dpi N]\n"
-                                  "       plandrax --export-pdf IN OUT\n");
+                                  "       plandrax --export-pdf IN OUT\n"
+                                  "       plandrax --script SCRIPT [FILE]\n");
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "interaction/qt/plandrax_view_widget.h"
 
 #include "display/qt/text_font_resolver.h"
+#include "display/qt/view_image.h"
 #include "interaction/commit_selection.h"
 #include "interaction/placing.h"
 #include "interaction/qt/text_entry_edit.h"
 #include "interaction/view_events.h"
+#include "interaction/view_input.h"
 #include "platform/qt/painter_surface.h"
 
 #include <cstdlib>
@@ -125,12 +127,7 @@ void PlandraxViewWidget::invalidateAll() {
 }
 
 void PlandraxViewWidget::paintWhole() {
-    image_ = QImage(viewport()->size(), QImage::Format_RGB32);
-    image_.fill(Qt::white);
-    QPainter painter(&image_);
-    PainterSurface surface(painter, image_.width(), image_.height(), rawFontFor);
-    view_.OnDraw(surface);
-    painter.end();
+    image_ = paintViewImage(view_, viewport()->size());
     wholeInvalid_ = false;
     ++fullPaints_;
     showScrollBars();
@@ -164,16 +161,6 @@ void PlandraxViewWidget::scrollContentsBy(int, int) {
     // The scroll bars move the view through their actions; nothing scrolls by itself.
 }
 
-void PlandraxViewWidget::tellMessage(const std::optional<std::string>& text) {
-    if (text) {
-        emit messageText(QString::fromStdString(*text));
-    }
-}
-
-void PlandraxViewWidget::zoomCommand(ZoomCommand command) {
-    tellMessage(runZoomCommand(view_, command, client()));
-}
-
 void PlandraxViewWidget::placeCommand(int command) {
     const auto openEntry = [this](const PixelRect& rect) {
         auto* edit = new TextEntryEdit(viewport(), rect);
@@ -205,23 +192,12 @@ void PlandraxViewWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void PlandraxViewWidget::wheelEvent(QWheelEvent* event) {
-    // Fine wheels and touchpads send parts of a notch (120): each whole notch is one turn.
     const QPoint delta = event->angleDelta();
-    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
-    if (std::abs(wheelRest_) < 120) {
-        event->accept();
-        return;
-    }
-    const int turn = wheelRest_;
-    wheelRest_ = 0;
-    const Qt::KeyboardModifiers held = event->modifiers();
     const QPoint at = event->position().toPoint();
-    WheelTurn wheel{.negative = turn < 0,
-                    .ctrl = held.testFlag(Qt::ControlModifier) || view_.host.isCtrlHeld(),
-                    .shift = held.testFlag(Qt::ShiftModifier) || view_.host.isShiftHeld(),
-                    .px = at.x(),
-                    .py = at.y()};
-    tellMessage(turnWheel(view_, wheel, client()));
+    const Qt::KeyboardModifiers held = event->modifiers();
+    onWheel(view_, delta.y() != 0 ? delta.y() : delta.x(), {at.x(), at.y()},
+            {.shift = held.testFlag(Qt::ShiftModifier), .ctrl = held.testFlag(Qt::ControlModifier)},
+            client());
     event->accept();
 }
 

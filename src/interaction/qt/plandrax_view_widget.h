@@ -1,5 +1,6 @@
 // The drawing view in its window: paints through the view's OnDraw onto a kept image, draws
-// the overlay over it, and turns wheel, scroll bar, focus and timer events into view calls.
+// the overlay over it, and turns pointer, wheel, key, scroll bar, focus and timer events into
+// view calls.
 #pragma once
 
 #include "display/plandrax_view.h"
@@ -40,12 +41,12 @@ public:
     // Tells whether a context menu's command can run; without it every item is greyed.
     void setCommandAvailable(CommandAvailable available) { available_ = std::move(available); }
     const ViewPointer& pointer() const { return pointer_; }
-
-    void zoomCommand(ZoomCommand command);
     // A placing command; a text opens the entry box over the view.
     void placeCommand(int command);
     // The keys' Shift and Ctrl state as the view's key messages saw them.
     const KeyboardState& keys() const { return keys_; }
+    // The client area in pixels.
+    Extent client() const;
     // A tick of one of the view's timers.
     void onTimer(int timerId);
     // The close that the tick asked for was declined: the view's ticks go on.
@@ -63,6 +64,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -71,22 +74,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    Extent client() const;
     void paintWhole();
     void showScrollBars();
     void onScrollAction(bool horizontal, int action);
-    void tellMessage(const std::optional<std::string>& text);
     PointerInput pointerInput(const QMouseEvent* event) const;
     void apply(const PointerOutcome& outcome);
     void showContextMenu(const ContextMenu& menu, const QPoint& globalPosition);
 
     CPlandraxView view_;
     int32_t docView_ = 0; // this view's entry in the document's views
-    int wheelRest_ = 0;   // wheel movement short of a whole notch
     QImage image_;
     bool wholeInvalid_ = true;
     bool shown_ = false;

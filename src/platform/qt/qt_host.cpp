@@ -140,6 +140,12 @@ std::optional<std::string> QtHost::chooseSaveFile(const FileDialogOptions& optio
     return chosen(dialog.selectedFiles().front());
 }
 
+void QtHost::showStatus(const std::string& text) {
+    if (statusHandler_) {
+        statusHandler_(text);
+    }
+}
+
 uint32_t QtHost::tickCount() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;

@@ -27,6 +27,11 @@ public:
         timerHandler_ = std::move(handler);
     }
 
+    // Shows texts in the status bar's message pane.
+    void setStatusHandler(std::function<void(const std::string&)> handler) {
+        statusHandler_ = std::move(handler);
+    }
+
     // Modifiers locked on by the guide window; added to the real key state.
     void setLockedModifiers(Qt::KeyboardModifiers modifiers) { locked_ = modifiers; }
     Qt::KeyboardModifiers lockedModifiers() const { return locked_; }
@@ -42,6 +47,7 @@ public:
     int runDialog(DialogRules& dialog) override;
     std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
     std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
+    void showStatus(const std::string& text) override;
     uint32_t tickCount() override;
     bool isShiftHeld() override;
     bool isCtrlHeld() override;
@@ -55,6 +61,7 @@ private:
     QWidget* parent_;
     Qt::KeyboardModifiers locked_;
     std::function<void(int, int)> timerHandler_;
+    std::function<void(const std::string&)> statusHandler_;
     std::map<std::pair<int, int>, QTimer*> timers_;
     std::map<std::string, DialogRunner, std::less<>> dialogs_;
 };

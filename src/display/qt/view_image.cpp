@@ -1,0 +1,20 @@
+// The whole paint of a view onto an image.
+#include "display/qt/view_image.h"
+
+#include "display/qt/text_font_resolver.h"
+#include "platform/qt/painter_surface.h"
+
+#include <QPainter>
+
+namespace plandrax {
+
+QImage paintViewImage(CPlandraxView& view, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+    view.OnDraw(surface);
+    return image;
+}
+
+} // namespace plandrax

@@ -1,0 +1,106 @@
+// The answer statements, each queued for the next dialog of its kind:
+//   answer ok|yes|no|cancel        the next message box
+//   file "PATH" | file cancel      the next file chooser
+//   input "TEXT" [realsize]        the next one-value dialog "任意入力" ("input cancel" cancels)
+#include "interaction/ninput.h"
+#include "script/script_answers.h"
+#include "script/script_session.h"
+#include "script/script_statements.h"
+
+#include <vector>
+
+namespace plandrax {
+namespace {
+
+void checkMessageAnswer(ScriptArgs& args) {
+    args.choice("answer", {"ok", "yes", "no", "cancel"});
+    args.end();
+}
+
+// "cancel", or a text and what `more` reads after it.
+void checkCancelOrText(ScriptArgs& args, std::string_view what, void (*more)(ScriptArgs&)) {
+    if (args.take("cancel")) {
+        args.end();
+        return;
+    }
+    args.text(what);
+    more(args);
+}
+
+void checkFileAnswer(ScriptArgs& args) {
+    checkCancelOrText(args, "file path", [](ScriptArgs& a) { a.end(); });
+}
+
+void checkInputAnswer(ScriptArgs& args) {
+    checkCancelOrText(args, "input value", [](ScriptArgs& a) {
+        if (!a.atEnd()) {
+            a.choice("input option", {"realsize"});
+        }
+        a.end();
+    });
+}
+
+int fillNinput(DialogRules& rules, const QueuedAnswer* answer, std::string& shown) {
+    Ninput& dialog = dynamic_cast<Ninput&>(rules);
+    shown = quoteText(dialog.prompt) + " " + quoteText(dialog.value) + " -> ";
+    if (!answer || !answer->words.front().quoted) {
+        shown += answer ? "cancel" : "cancel (default)";
+        return DialogCancel;
+    }
+    const ScriptWord& first = answer->words.front();
+    const bool realSize = answer->words.size() > 1;
+    if (realSize && !dialog.realSizeEnabled) {
+        throw ScriptLineError(answer->line, std::string("the check box ") + Ninput::RealSizeLabel +
+                                                " is greyed in this dialog");
+    }
+    dialog.value = first.text;
+    dialog.realSize = realSize;
+    shown += quoteText(first.text) + (realSize ? " realsize" : "");
+    return DialogOk;
+}
+
+constexpr AnswerForm AnswerForms[] = {
+    {"answer", MessageDialog, checkMessageAnswer, nullptr},
+    {"file", FileDialog, checkFileAnswer, nullptr},
+    {"input", "Ninput", checkInputAnswer, fillNinput},
+};
+
+std::function<ScriptAction(ScriptArgs&, int)> answerStatement(const AnswerForm& form) {
+    return [form](ScriptArgs& args, int line) -> ScriptAction {
+        const std::vector<ScriptWord> words = args.rest();
+        ScriptArgs check(words);
+        form.check(check);
+        QueuedAnswer answer{line, std::string(form.statement), words};
+        return [answer, dialog = std::string(form.dialog)](ScriptSession& s) {
+            s.host.queueAnswer(dialog, answer);
+        };
+    };
+}
+
+} // namespace
+
+std::span<const AnswerForm> answerForms() {
+    return AnswerForms;
+}
+
+const AnswerForm* answerFormFor(std::string_view dialog) {
+    for (const AnswerForm& form : AnswerForms) {
+        if (form.dialog == dialog) {
+            return &form;
+        }
+    }
+    return nullptr;
+}
+
+std::span<const ScriptStatement> answerStatements() {
+    static const std::vector<ScriptStatement> statements = [] {
+        std::vector<ScriptStatement> forms;
+        for (const AnswerForm& form : AnswerForms) {
+            forms.push_back({form.statement, answerStatement(form)});
+        }
+        return forms;
+    }();
+    return statements;
+}
+
+} // namespace plandrax

@@ -1,0 +1,114 @@
+// The state that "show" prints.
+#include "script/script_show.h"
+
+#include "script/script_session.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace plandrax {
+namespace {
+
+constexpr std::array<const char*, 8> KindNames = {
+    "NONE", "LINE", "CIRCLE", "ARC", "TEXT", "LWPOLYLINE", "DIMENSION", "SPLINE",
+};
+
+std::string jsonPoint(int32_t x, int32_t y) {
+    return "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+}
+
+std::string kindName(int32_t kind) {
+    return kind >= 0 && kind < int32_t(KindNames.size()) ? KindNames[size_t(kind)]
+                                                         : std::to_string(kind);
+}
+
+std::string figureJson(const Figure& f) {
+    return "{\"slot\":" + std::to_string(f.slot) + ",\"kind\":\"" + kindName(int32_t(f.kind)) +
+           "\",\"points\":[" + jsonPoint(f.x1, f.y1) + "," + jsonPoint(f.x2, f.y2) + "," +
+           jsonPoint(f.x3, f.y3) + "," + jsonPoint(f.x4, f.y4) +
+           "],\"pink\":" + std::to_string(f.pinkMask) + "}";
+}
+
+std::string figures(ScriptSession& s) {
+    const CPlandraxDoc& doc = s.doc();
+    int32_t live = 0;
+    for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
+        live += doc.drawing.slotGroup[size_t(slot)] >= 0 ? 1 : 0;
+    }
+    return std::to_string(live);
+}
+
+std::string selection(ScriptSession& s) {
+    const CPlandraxDoc& doc = s.doc();
+    std::string list;
+    for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
+        list += (i > 0 ? "," : "") + figureJson(doc.working.selection[size_t(i)]);
+    }
+    return "[" + list + "]";
+}
+
+struct ShowField {
+    std::string_view name;
+    std::string (*value)(ScriptSession&);
+};
+
+constexpr ShowField ShowFields[] = {
+    {"figures", figures},
+    {"selection", selection},
+    {"pivot",
+     [](ScriptSession& s) { return jsonPoint(s.doc().pointer.pivotX, s.doc().pointer.pivotY); }},
+    {"pivotFixed",
+     [](ScriptSession& s) { return std::string(s.doc().pointer.pivotFixed ? "true" : "false"); }},
+    {"zoom", [](ScriptSession& s) { return std::to_string(s.doc().viewState.zoom); }},
+    {"origin",
+     [](ScriptSession& s) {
+         return jsonPoint(s.doc().viewState.originX, s.doc().viewState.originY);
+     }},
+    {"guide", [](ScriptSession& s) { return jsonText(s.doc().viewState.guideText); }},
+    {"status", [](ScriptSession& s) { return jsonText(s.transcript.status()); }},
+    {"modified",
+     [](ScriptSession& s) { return std::string(s.doc().isModified() ? "true" : "false"); }},
+};
+
+} // namespace
+
+std::string jsonText(std::string_view utf8) {
+    std::string out = "\"";
+    for (char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void checkShowFields(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::none_of(std::begin(ShowFields), std::end(ShowFields),
+                         [&name](const ShowField& f) { return f.name == name; })) {
+            throw ScriptError("show has no field " + quoteText(name));
+        }
+    }
+}
+
+std::string showLine(ScriptSession& session, const std::vector<std::string>& names) {
+    std::string line = "{";
+    for (const ShowField& field : ShowFields) {
+        if (!names.empty() && std::find(names.begin(), names.end(), field.name) == names.end()) {
+            continue;
+        }
+        line += (line.size() > 1 ? ",\"" : "\"") + std::string(field.name) +
+                "\":" + field.value(session);
+    }
+    return line + "}";
+}
+
+} // namespace plandrax

@@ -1,0 +1,30 @@
+// The commands of the active drawing window (zoom, save, DXF export, close), registered the
+// same way by the main window and by command scripts.
+#pragma once
+
+#include "display/plandrax_view.h"
+#include "display/view_geometry.h"
+#include "shell/command_router.h"
+
+#include <functional>
+
+namespace plandrax {
+
+// A drawing shown in a window with one view.
+class DrawingWindow {
+public:
+    virtual ~DrawingWindow() = default;
+
+    virtual CPlandraxView& view() = 0;
+    // The view's client area in pixels.
+    virtual Extent client() const = 0;
+    // The close command: asks to save a modified drawing, then closes it.
+    virtual void closeCommand() = 0;
+    // The drawing's title may have changed (a save under a new name).
+    virtual void titleChanged() = 0;
+};
+
+// Registers the commands that act on `active()` (nothing happens while it gives nullptr).
+void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*()> active);
+
+} // namespace plandrax
