@@ -1,10 +1,12 @@
 // Benchmarks of the view's paint: the whole paint of a full A2 drawing onto an image, the
-// coverage map rebuild alone, and the map clear. `--write-sample FILE` writes that drawing.
+// repaints a user waits for, the coverage map rebuild alone, and the map clear. `--write-sample
+// FILE` writes that drawing.
 #include "display/cover_trace.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
+#include "interaction/view_commands.h"
 #include "model/figure_codec.h"
 #include "model/program_state.h"
 #include "model/settings.h"
@@ -109,6 +111,140 @@ void BM_FullPaintA2OntoFullHd(benchmark::State& state) {
     state.counters["zoom"] = fitted.zoom;
 }
 BENCHMARK(BM_FullPaintA2OntoFullHd)->Unit(benchmark::kMillisecond);
+
+// What a user feels, on a 10000-figure A2 drawing in a 1920 x 1080 view: the repaint as the
+// view's widget does it (a fresh white image and the whole paint), after a zoom step, after a
+// scroll, after moving one figure, and the first paint after opening. The map's update runs on
+// a worker beside and after the paint; the map benchmarks time the paint and that update.
+constexpr Extent fullHd{1920, 1080};
+
+void repaint(CPlandraxView& view, QImage& image) {
+    image = QImage(int(fullHd.width), int(fullHd.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+    view.OnDraw(surface);
+}
+
+struct UserView {
+    ScriptedHost host;
+    std::unique_ptr<CPlandraxDoc> doc = sampleDrawing(host);
+    CPlandraxView view{*doc, host};
+    QImage image;
+    ViewPlace fitted = fitWholeSheet({doc->sheet.sheetWidth, doc->sheet.sheetHeight}, fullHd);
+
+    UserView() {
+        view.setPlace(fitted);
+        repaint(view, image);
+        doc->viewState.coverMap.waitBuilt();
+    }
+};
+
+void BM_RepaintAfterZoomStep(benchmark::State& state) {
+    UserView user;
+    const ViewPlace in = zoomIn(user.fitted, fullHd);
+    bool zoomedIn = false;
+    for (auto _ : state) {
+        zoomedIn = !zoomedIn;
+        user.view.setPlace(zoomedIn ? in : user.fitted);
+        repaint(user.view, user.image);
+    }
+    state.counters["zoomIn"] = in.zoom;
+}
+BENCHMARK(BM_RepaintAfterZoomStep)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintAfterScroll(benchmark::State& state) {
+    UserView user;
+    const ViewPlace in = zoomIn(user.fitted, fullHd);
+    const Extent sheet{user.doc->sheet.sheetWidth, user.doc->sheet.sheetHeight};
+    user.view.setPlace(in);
+    bool forward = false;
+    for (auto _ : state) {
+        forward = !forward;
+        const ScrollCode code = forward ? ScrollCode::PageForward : ScrollCode::PageBack;
+        user.view.setPlace(horizontalScroll(user.view.place(), code, 0, sheet).view);
+        repaint(user.view, user.image);
+    }
+}
+BENCHMARK(BM_RepaintAfterScroll)->Unit(benchmark::kMillisecond);
+
+// Moves figure `slot` by `dx` and commits it, journal included, as a drag and its commit do.
+void moveFigure(CPlandraxDoc& doc, int32_t slot, int32_t dx) {
+    doc.mpara(slot);
+    doc.working.current.x1 += dx;
+    doc.working.current.x2 += dx;
+    doc.working.selection[0] = doc.working.current;
+    doc.working.selectionCount = 1;
+    doc.rikset();
+    doc.clearSelection();
+}
+
+// Figures spread over the whole table, so that the map is updated from every depth.
+int32_t movedSlot(int64_t step) {
+    return int32_t(step * 7919 % PLOTMAX);
+}
+
+void BM_RepaintAfterMovingOneFigure(benchmark::State& state) {
+    UserView user;
+    int64_t step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        user.doc->viewState.coverMap.waitBuilt(); // the user is slower than the map
+        moveFigure(*user.doc, movedSlot(++step), step % 2 == 0 ? 10 : -10);
+        state.ResumeTiming();
+        repaint(user.view, user.image);
+    }
+}
+BENCHMARK(BM_RepaintAfterMovingOneFigure)->Unit(benchmark::kMillisecond);
+
+// The same repaint until the map is up to date again.
+void BM_MapUpdateAfterMovingOneFigure(benchmark::State& state) {
+    UserView user;
+    int64_t step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        moveFigure(*user.doc, movedSlot(++step), step % 2 == 0 ? 10 : -10);
+        state.ResumeTiming();
+        repaint(user.view, user.image);
+        user.doc->viewState.coverMap.waitBuilt();
+    }
+}
+BENCHMARK(BM_MapUpdateAfterMovingOneFigure)->Unit(benchmark::kMillisecond);
+
+// A drawing just opened: a new document read from the drawing file, its first paint with the
+// allocation of the map, and (the map benchmark) until the map is built.
+void firstPaints(benchmark::State& state, bool untilMapBuilt) {
+    ScriptedHost host;
+    const std::string bytes = writeDrawing(*fixture().doc, "sample.plc");
+    QImage image;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<CPlandraxDoc>(host, program);
+        readDrawing(*doc, bytes, "sample.plc");
+        doc->viewState.viewReady = 1;
+        auto view = std::make_unique<CPlandraxView>(*doc, host);
+        view->setPlace(fitWholeSheet({doc->sheet.sheetWidth, doc->sheet.sheetHeight}, fullHd));
+        state.ResumeTiming();
+        repaint(*view, image);
+        if (untilMapBuilt) {
+            doc->viewState.coverMap.waitBuilt();
+        }
+        state.PauseTiming();
+        view.reset();
+        doc.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FirstPaintAfterOpening(benchmark::State& state) {
+    firstPaints(state, false);
+}
+BENCHMARK(BM_FirstPaintAfterOpening)->Unit(benchmark::kMillisecond);
+
+void BM_FirstMapAfterOpening(benchmark::State& state) {
+    firstPaints(state, true);
+}
+BENCHMARK(BM_FirstMapAfterOpening)->Unit(benchmark::kMillisecond);
 
 void BM_CoverMapRebuild(benchmark::State& state) {
     CPlandraxDoc& doc = *fixture().doc;

@@ -340,6 +340,12 @@ TraceArgs traceArgsOf(const Figure& f) {
                   0,
                   0};
     }
+    // Arguments the kind does not trace are 0, so that equal traces have equal arguments.
+    const size_t used = f.kind == KindLine ? 4 : f.kind == KindText ? 2 : 8;
+    std::fill(args.a.begin() + used, args.a.end(), 0);
+    if (f.kind == KindDimension || f.kind == KindNone) {
+        args.a.fill(0);
+    }
     return args;
 }
 
