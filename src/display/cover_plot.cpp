@@ -198,7 +198,7 @@ void plotOne(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts text
         return;
     }
     ++run.paintedCells;
-    const size_t index = CoverMap::cellIndex(p.x, p.y);
+    const size_t index = map.cellIndex(p.x, p.y);
     const uint16_t held = map.cells[index];
     if (held == CoverEmpty) {
         map.cells[index] = emptyCellEntry(map, run, slot, p.x, p.y);
@@ -209,11 +209,12 @@ void plotOne(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts text
     advanceContactRun(tracer, run, p.x, p.y);
 }
 
-// The cell at p, or the nearest cell of the map for a point beyond it: an address that is
+// The cell at p, or the nearest cell of the sheet for a point beyond it: an address that is
 // always valid to prefetch. (A helper that prefetched itself would count as free of side
 // effects, and GCC would drop its calls.)
 const uint16_t* cellNear(CoverMap& map, Point p) {
-    return &map.cell(std::clamp(p.x, 0, CoverMapSide - 1), std::clamp(p.y, 0, CoverMapSide - 1));
+    return &map.cell(std::clamp(p.x, 0, std::max(map.sheetWidth - 1, 0)),
+                     std::clamp(p.y, 0, std::max(map.sheetHeight - 1, 0)));
 }
 
 } // namespace
@@ -268,7 +269,7 @@ void writeCell(CoverTracer& tracer, int32_t x, int32_t y, uint16_t value) {
     if (!tracer.map->insideSheet(x, y)) {
         return;
     }
-    const size_t index = CoverMap::cellIndex(x, y);
+    const size_t index = tracer.map->cellIndex(x, y);
     uint16_t& cell = tracer.map->cells[index];
     if (cell == value) {
         return;

@@ -90,15 +90,15 @@ std::optional<Point> findKeyPoint(const CoverMap& map, int32_t x, int32_t y, int
     const uint16_t* cells = map.cells.get();
     const auto& ranks = nearRanks();
     const int32_t x0 = std::max(x - searchRadius, 0);
-    const int32_t x1 = std::min(x + searchRadius, CoverMapSide - 1);
+    const int32_t x1 = std::min(x + searchRadius, map.sheetWidth - 1); // no cells beyond the sheet
     const int32_t y0 = std::max(y - searchRadius, 0);
-    const int32_t y1 = std::min(y + searchRadius, CoverMapSide - 1);
+    const int32_t y1 = std::min(y + searchRadius, map.sheetHeight - 1);
     constexpr int32_t strip = CoverMap::stripWidth;
     int32_t best = n;
     Point found;
     for (int32_t sx = x0 - x0 % strip; sx <= x1; sx += strip) {
         for (int32_t cy = y0; cy <= y1; ++cy) {
-            const uint16_t* row = &cells[CoverMap::cellIndex(sx, cy)];
+            const uint16_t* row = &cells[map.cellIndex(sx, cy)];
             for (int32_t k = 0; k < strip; ++k) {
                 const int32_t cx = sx + k;
                 if (!isKeyPointCell(row[k]) || cx < x0 || cx > x1) {

@@ -20,19 +20,32 @@ inline constexpr uint16_t CoverSlotBits = 0x3FFF;
 // One tiny flag per figure slot.
 inline constexpr size_t TinyFlagCount = 10000;
 
-// The raster. The cells (about 70.6 MB) are allocated by the first clear and then kept for
-// the life of the document.
+// The raster over the current sheet. The cells are allocated by the first clear, for the sheet
+// (about 50 MB for A2, 12.5 MB for A4), and again by a clear for a larger sheet.
 struct CoverMap {
-    struct FreeCells {
-        void operator()(uint16_t* cells) const;
+    // Cells in large pages with their count.
+    class Cells {
+    public:
+        uint16_t* get() const { return data_.get(); }
+        explicit operator bool() const { return bool(data_); }
+        uint16_t& operator[](size_t i) const { return data_[i]; }
+        size_t size() const { return size_; }
+        // At least `count` cells, their values undefined.
+        void reserve(size_t count);
+
+    private:
+        struct Free {
+            void operator()(uint16_t* cells) const;
+        };
+        std::unique_ptr<uint16_t[], Free> data_;
+        size_t size_ = 0;
     };
-    using Cells = std::unique_ptr<uint16_t[], FreeCells>;
     Cells cells; // read through at() or cell(), see cellIndex
-    // Only cells inside the current sheet are written.
+    // The sheet of the last clear: there are cells only inside it.
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
 
-    // The cell at (x, y); CoverEmpty outside the map or before the first clear. Waits for a
+    // The cell at (x, y); CoverEmpty outside the sheet or before the first clear. Waits for a
     // rebuild that is still running.
     uint16_t at(int32_t x, int32_t y) const;
     bool insideSheet(int32_t x, int32_t y) const {
@@ -40,14 +53,14 @@ struct CoverMap {
     }
     uint16_t& cell(int32_t x, int32_t y) { return cells[cellIndex(x, y)]; }
 
-    // The cells lie in strips of `stripWidth` columns, each strip row by row, so that one
-    // cache line holds a block of 4 x 8 neighbouring cells: a trace in any direction then
-    // moves to a new line only every 4 to 8 cells. Strips are padded to whole cache lines.
+    // The cells lie in strips of `stripWidth` columns, each strip row by row over the sheet's
+    // height, so that one cache line holds a block of 4 x 8 neighbouring cells: a trace in any
+    // direction then moves to a new line only every 4 to 8 cells. Strips hold whole cache
+    // lines. Only for (x, y) inside the sheet.
     static constexpr int32_t stripWidth = 4;
-    static constexpr int32_t stripRows = 5944;
-    static constexpr size_t cellIndex(int32_t x, int32_t y) {
+    size_t cellIndex(int32_t x, int32_t y) const {
         const auto column = uint32_t(x);
-        return size_t(column / stripWidth) * (stripWidth * stripRows) + size_t(y) * stripWidth +
+        return size_t(column / stripWidth) * stripCells_ + size_t(y) * stripWidth +
                column % stripWidth;
     }
 
@@ -56,15 +69,10 @@ struct CoverMap {
     void beginBuild() { building_.store(true, std::memory_order_release); }
     void endBuild();
     void waitBuilt() const { building_.wait(true, std::memory_order_acquire); }
-    // How many clears the map has had: a rebuild that finds another count than it left knows
-    // that someone else cleared the cells.
-    uint32_t clears() const { return clears_; }
 
 private:
     std::atomic<bool> building_{false};
-    uint32_t clears_ = 0;
-    int32_t clearedWidth_ = 0;  // extent cleared by the last clear, so a smaller sheet next time
-    int32_t clearedHeight_ = 0; // leaves no stale cells of the larger one
+    size_t stripCells_ = 0; // cells of one strip
     friend void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight);
 };
 
@@ -95,8 +103,8 @@ private:
     }
 };
 
-// Empties every cell of the sheet (and of a larger sheet cleared before) and makes cell (0, 0)
-// a key point. The first call allocates the cells.
+// Lays the cells out for the sheet, empties every one and makes cell (0, 0) a key point. The
+// first call, and one for a larger sheet, allocates the cells.
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight);
 
 } // namespace plandrax

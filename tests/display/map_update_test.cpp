@@ -80,7 +80,7 @@ public:
         for (int32_t x = 0; x < 2970; x += CoverMap::stripWidth) {
             for (int32_t y = 0; y < 2100; ++y) {
                 uint64_t row = 0;
-                std::memcpy(&row, &map.cells[CoverMap::cellIndex(x, y)], sizeof row);
+                std::memcpy(&row, &map.cells[map.cellIndex(x, y)], sizeof row);
                 hash = (hash ^ row) * 1099511628211ull;
             }
         }
