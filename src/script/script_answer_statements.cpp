@@ -2,7 +2,9 @@
 //   answer ok|yes|no|cancel        the next message box
 //   file "PATH" | file cancel      the next file chooser
 //   input "TEXT" [realsize]        the next one-value dialog "任意入力" ("input cancel" cancels)
+//   adjust rotate|scale|height|ratio|cancel   the next dialog "＋－キーを使う"
 #include "interaction/ninput.h"
+#include "interaction/pnksel.h"
 #include "script/script_answers.h"
 #include "script/script_session.h"
 #include "script/script_statements.h"
@@ -59,10 +61,30 @@ int fillNinput(DialogRules& rules, const QueuedAnswer* answer, std::string& show
     return DialogOk;
 }
 
+// The adjust dialog's buttons in the order of Pnksel::Choices.
+constexpr std::string_view AdjustWords[] = {"rotate", "scale", "height", "ratio"};
+
+void checkAdjustAnswer(ScriptArgs& args) {
+    args.choice("adjust", {"rotate", "scale", "height", "ratio", "cancel"});
+    args.end();
+}
+
+int fillPnksel(DialogRules&, const QueuedAnswer* answer, std::string& shown) {
+    for (size_t i = 0; answer && i < std::size(AdjustWords); ++i) {
+        if (answer->words.front().text == AdjustWords[i]) {
+            shown = quoteText(Pnksel::Choices[i].label);
+            return Pnksel::Choices[i].endCode;
+        }
+    }
+    shown = answer ? "cancel" : "cancel (default)";
+    return DialogCancel;
+}
+
 constexpr AnswerForm AnswerForms[] = {
     {"answer", MessageDialog, checkMessageAnswer, nullptr},
     {"file", FileDialog, checkFileAnswer, nullptr},
     {"input", "Ninput", checkInputAnswer, fillNinput},
+    {"adjust", "pnksel", checkAdjustAnswer, fillPnksel},
 };
 
 std::function<ScriptAction(ScriptArgs&, int)> answerStatement(const AnswerForm& form) {
