@@ -98,6 +98,11 @@ void CPlandraxView::paintSelectionMarks(Surface& surface) {
     for (int32_t i = 0; i < 4; ++i) {
         handlePoints[size_t(i)] = i < count ? handles[size_t(i)].at : NoHandle;
     }
+    if (f.kind == KindSpline) {
+        // A wave line keeps its four control points in h0..h3; only its ends get squares.
+        handlePoints = {Point{f.x1, f.y1}, Point{f.x2, f.y2}, Point{f.x3, f.y3}, Point{f.x4, f.y4},
+                        handlePoints[4],   handlePoints[5],   handlePoints[6],   handlePoints[7]};
+    }
     for (int32_t i = 0; i < count; ++i) {
         const Handle& h = handles[size_t(i)];
         square(surface, h.at, (f.pinkMask & h.bit) ? magenta : teal);
