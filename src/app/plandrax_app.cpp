@@ -7,6 +7,7 @@
 #include "app/drawing_windows.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
+#include "app/window_recorder.h"
 #include "display/qt/text_font_resolver.h"
 #include "interaction/guide_window.h"
 #include "interaction/placing.h"
@@ -158,6 +159,7 @@ void CPlandraxApp::registerCommands() {
     registerWindowCommands(router_, [this]() -> DrawingWindow* { return activeChild(); });
     registerDrawingCommands();
     registerViewCommands();
+    registerRecordingCommands();
     registerAttributeHandlers(router_, [this]() -> CPlandraxDoc* {
         CChildFrame* child = activeChild();
         return child ? &child->document() : nullptr;
@@ -193,6 +195,45 @@ void CPlandraxApp::registerSelectionCommands() {
         });
     }
     host_.registerDialog("pnksel", runPnkselDialog);
+}
+
+// "操作の記録開始" asks for the script's file and records the active drawing; "操作の記録終了"
+// writes the script.
+void CPlandraxApp::registerRecordingCommands() {
+    router_.setHandler(CmdRecordStart, [this] {
+        CChildFrame* child = activeChild();
+        if (!child || recorder_) {
+            return;
+        }
+        FileDialogOptions options;
+        options.filter = "Script files (*.script)|*.script|All files (*.*)|*.*|";
+        options.folder = program_.savePath;
+        options.defaultExtension = "script";
+        if (const auto path = host_.chooseSaveFile(options)) {
+            startRecording(*path);
+        }
+    });
+    router_.setHandler(CmdRecordStop, [this] { stopRecording(); });
+}
+
+bool CPlandraxApp::startRecording(const std::string& path) {
+    PlandraxViewWidget* view = activeView();
+    if (!view || recorder_) {
+        return false;
+    }
+    recorder_ = std::make_unique<WindowRecorder>(*view, host_, router_, path);
+    return true;
+}
+
+void CPlandraxApp::stopRecording() {
+    if (!recorder_) {
+        return;
+    }
+    const auto failure = recorder_->finish();
+    recorder_.reset();
+    if (failure) {
+        host_.tell(*failure, MessageIcon::Stop);
+    }
 }
 
 // The placing commands: a text's entry box is a widget over the view.
@@ -265,8 +306,12 @@ CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
     QObject::connect(view, &PlandraxViewWidget::messageText, frame_.get(),
                      [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     view->setCommandAvailable([this](int command) { return router_.hasHandler(command); });
-    QObject::connect(view, &PlandraxViewWidget::commandChosen, frame_.get(),
-                     [this](int command) { router_.execute(command); });
+    QObject::connect(view, &PlandraxViewWidget::commandChosen, frame_.get(), [this](int command) {
+        if (recorder_) {
+            recorder_->chooseNext();
+        }
+        router_.execute(command);
+    });
     QObject::connect(view, &PlandraxViewWidget::closeRequested, child, [child, view] {
         if (!child->closeDrawing()) {
             view->closeDeclined();

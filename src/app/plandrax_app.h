@@ -25,6 +25,7 @@ class Flot;
 class HelpWindow;
 class PlandraxViewWidget;
 class QtHost;
+class WindowRecorder;
 
 class CPlandraxApp {
 public:
@@ -60,6 +61,11 @@ public:
     // The drawing view of the active window.
     PlandraxViewWidget* activeView() const;
 
+    // Records what the user does in the active drawing into the script at `path`, until
+    // stopRecording() writes it; false without an active drawing or while recording.
+    bool startRecording(const std::string& path);
+    void stopRecording();
+
 private:
     void installQtTranslations();
     bool saveAndNote(CPlandraxDoc& doc, bool chooseName);
@@ -70,6 +76,7 @@ private:
     void registerCommands();
     void registerDrawingCommands();
     void registerViewCommands();
+    void registerRecordingCommands();
     bool closeAllDrawings();
     void registerHelpCommands();
     void registerSelectionCommands();
@@ -83,6 +90,7 @@ private:
     ProgramState program_;
     CommandRouter router_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<WindowRecorder> recorder_;
     Flot* flot_ = nullptr;
     QPointer<HelpWindow> helpWindow_;
     RecentFiles recentFiles_;

@@ -43,6 +43,8 @@ enum CommandId : int {
     CmdZoom100 = 33021,
     CmdZoom200 = 33022,
     CmdHelpWindow = 33004,
+    CmdRecordStart = 33101,
+    CmdRecordStop = 33102,
     CmdRefLineEdit = 32950,
     CmdLineWidthBox = 32910,
     CmdLineTypeBox = 32911,

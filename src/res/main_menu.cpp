@@ -35,9 +35,9 @@ MenuEntry shapeMenu() {
 }
 
 MenuEntry toolsMenu() {
-    return submenu("ツール",
-                   {item(32787), item(32786), separator(), item(33025), item(32887), separator(),
-                    item(32907), item(32888), item(32950), item(32961), item(33006)});
+    return submenu("ツール", {item(32787), item(32786), separator(), item(33025), item(32887),
+                              separator(), item(32907), item(32888), item(32950), item(32961),
+                              item(33006), separator(), item(33101), item(33102)});
 }
 
 MenuEntry settingsMenu() {

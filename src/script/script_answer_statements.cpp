@@ -80,11 +80,28 @@ int fillPnksel(DialogRules&, const QueuedAnswer* answer, std::string& shown) {
     return DialogCancel;
 }
 
+std::string recordNinput(const DialogRules& rules, int code) {
+    const auto& dialog = dynamic_cast<const Ninput&>(rules);
+    if (code != DialogOk) {
+        return "input cancel";
+    }
+    return "input " + quoteText(dialog.value) + (dialog.realSize ? " realsize" : "");
+}
+
+std::string recordPnksel(const DialogRules&, int code) {
+    for (size_t i = 0; i < std::size(AdjustWords); ++i) {
+        if (Pnksel::Choices[i].endCode == code) {
+            return "adjust " + std::string(AdjustWords[i]);
+        }
+    }
+    return "adjust cancel";
+}
+
 constexpr AnswerForm AnswerForms[] = {
-    {"answer", MessageDialog, checkMessageAnswer, nullptr},
-    {"file", FileDialog, checkFileAnswer, nullptr},
-    {"input", "Ninput", checkInputAnswer, fillNinput},
-    {"adjust", "pnksel", checkAdjustAnswer, fillPnksel},
+    {"answer", MessageDialog, checkMessageAnswer, nullptr, nullptr},
+    {"file", FileDialog, checkFileAnswer, nullptr, nullptr},
+    {"input", "Ninput", checkInputAnswer, fillNinput, recordNinput},
+    {"adjust", "pnksel", checkAdjustAnswer, fillPnksel, recordPnksel},
 };
 
 std::function<ScriptAction(ScriptArgs&, int)> answerStatement(const AnswerForm& form) {
@@ -100,6 +117,14 @@ std::function<ScriptAction(ScriptArgs&, int)> answerStatement(const AnswerForm& 
 }
 
 } // namespace
+
+std::string recordedAnswer(Answer answer) {
+    return "answer " + answerWord(answer);
+}
+
+std::string recordedFile(const std::optional<std::string>& path) {
+    return path ? "file " + quoteText(*path) : "file cancel";
+}
 
 std::span<const AnswerForm> answerForms() {
     return AnswerForms;

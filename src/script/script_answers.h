@@ -3,12 +3,15 @@
 //
 // To answer a new dialog, add its form to AnswerForms in script_answer_statements.cpp: the
 // statement's name, the dialog's name (its DialogRules::dialogName()), the check of the words,
-// and the function that fills the dialog's fields from them.
+// the function that fills the dialog's fields from them, and the one that writes the
+// statement for what the user did in the dialog (for recordings).
 #pragma once
 
 #include "platform/dialog_rules.h"
+#include "platform/host.h"
 #include "script/script_args.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,7 +40,13 @@ struct AnswerForm {
     // throws ScriptLineError when the answer cannot be given to this dialog. Nothing for the
     // host's own boxes.
     int (*fill)(DialogRules& dialog, const QueuedAnswer* answer, std::string& shown);
+    // The statement that answers the dialog as the user did, who closed it with `code`.
+    std::string (*record)(const DialogRules& dialog, int code);
 };
+
+// The statements that answer the host's own boxes as the user did.
+std::string recordedAnswer(Answer answer);
+std::string recordedFile(const std::optional<std::string>& path);
 
 std::span<const AnswerForm> answerForms();
 // The form whose answers the dialog called `dialog` takes, or nullptr.

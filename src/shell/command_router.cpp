@@ -25,6 +25,9 @@ CommandUpdate CommandRouter::update(int command) const {
 }
 
 void CommandRouter::execute(int command) {
+    if (observer_) {
+        observer_(command);
+    }
     if (command == CmdRepeat) {
         repeating_ = true;
         command = lastCommand_;

@@ -36,6 +36,9 @@ public:
     // Runs a command's handler without any bookkeeping; false when it has none.
     bool dispatch(int command);
 
+    // Told of every command the user chooses, before it runs (recordings).
+    void setObserver(std::function<void(int)> observer) { observer_ = std::move(observer); }
+
     int lastCommand() const { return lastCommand_; }
     bool repeating() const { return repeating_; }
 
@@ -46,6 +49,7 @@ private:
     std::function<std::string()> activePath_;
     std::map<int, Handler> handlers_;
     UpdateRule updateRule_;
+    std::function<void(int)> observer_;
     int lastCommand_ = 0;
     bool repeating_ = false;
 };

@@ -21,8 +21,34 @@
 namespace plandrax {
 namespace {
 
-// The virtual key code of a Qt key the view handles, or 0. With Ctrl the keypad's plus and
-// minus are the zoom keys, not the adjust keys.
+std::optional<ScrollCode> scrollCodeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollCode::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollCode::LineForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollCode::PageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollCode::PageForward;
+    case QAbstractSlider::SliderMove:
+        return ScrollCode::ThumbTrack;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A scroll bar over 0..1000 with a page of `page`.
+void setBar(QScrollBar* bar, int32_t page, int32_t position) {
+    const QSignalBlocker blocker(bar);
+    const int32_t shown = std::clamp(page, 1, 1000);
+    bar->setRange(0, 1000 - shown);
+    bar->setPageStep(shown);
+    bar->setValue(position);
+}
+
+} // namespace
+
 int virtualKeyOf(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier) &&
                         !event.modifiers().testFlag(Qt::ControlModifier);
@@ -60,34 +86,6 @@ int virtualKeyOf(const QKeyEvent& event) {
         return 0;
     }
 }
-
-std::optional<ScrollCode> scrollCodeOf(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollCode::LineBack;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollCode::LineForward;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollCode::PageBack;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollCode::PageForward;
-    case QAbstractSlider::SliderMove:
-        return ScrollCode::ThumbTrack;
-    default:
-        return std::nullopt;
-    }
-}
-
-// A scroll bar over 0..1000 with a page of `page`.
-void setBar(QScrollBar* bar, int32_t page, int32_t position) {
-    const QSignalBlocker blocker(bar);
-    const int32_t shown = std::clamp(page, 1, 1000);
-    bar->setRange(0, 1000 - shown);
-    bar->setPageStep(shown);
-    bar->setValue(position);
-}
-
-} // namespace
 
 PlandraxViewWidget::PlandraxViewWidget(CPlandraxDoc& doc, Host& host, int viewId, QWidget* parent)
     : QAbstractScrollArea(parent), view_(doc, host, viewId) {

@@ -13,9 +13,14 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace plandrax {
+
+// The virtual key code of a Qt key the view handles, or 0. With Ctrl the keypad's plus and
+// minus are the zoom keys, not the adjust keys.
+int virtualKeyOf(const QKeyEvent& event);
 
 class PlandraxViewWidget : public QAbstractScrollArea {
     Q_OBJECT

@@ -49,6 +49,19 @@ void setButtons(QMessageBox& box, MessageButtons buttons) {
     }
 }
 
+Answer answerOf(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
+
 std::optional<std::string> chosen(const QString& path) {
     if (path.isEmpty()) {
         return std::nullopt;
@@ -106,26 +119,32 @@ Answer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons
     QMessageBox box(boxIcon(icon), QApplication::applicationName(), QString::fromStdString(text),
                     QMessageBox::NoButton, parent_);
     setButtons(box, buttons);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    case QMessageBox::Cancel:
-        return Answer::Cancel;
-    default:
-        return Answer::Ok;
+    const Answer answer = answerOf(box.exec());
+    if (answerObserver_.message) {
+        answerObserver_.message(answer);
     }
+    return answer;
 }
 
 int QtHost::runDialog(DialogRules& dialog) {
     auto it = dialogs_.find(dialog.dialogName());
-    return it == dialogs_.end() ? DialogCancel : it->second(dialog, parent_);
+    const int code = it == dialogs_.end() ? DialogCancel : it->second(dialog, parent_);
+    if (answerObserver_.dialog) {
+        answerObserver_.dialog(dialog, code);
+    }
+    return code;
+}
+
+std::optional<std::string> QtHost::noteFile(std::optional<std::string> path) {
+    if (answerObserver_.file) {
+        answerObserver_.file(path);
+    }
+    return path;
 }
 
 std::optional<std::string> QtHost::chooseOpenFile(const FileDialogOptions& options) {
-    return chosen(QFileDialog::getOpenFileName(parent_, QString(), startPath(options),
-                                               qtFileFilter(options.filter)));
+    return noteFile(chosen(QFileDialog::getOpenFileName(parent_, QString(), startPath(options),
+                                                        qtFileFilter(options.filter))));
 }
 
 std::optional<std::string> QtHost::chooseSaveFile(const FileDialogOptions& options) {
@@ -135,9 +154,9 @@ std::optional<std::string> QtHost::chooseSaveFile(const FileDialogOptions& optio
     // The caller asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+        return noteFile(std::nullopt);
     }
-    return chosen(dialog.selectedFiles().front());
+    return noteFile(chosen(dialog.selectedFiles().front()));
 }
 
 void QtHost::showStatus(const std::string& text) {

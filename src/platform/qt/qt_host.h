@@ -32,6 +32,15 @@ public:
         statusHandler_ = std::move(handler);
     }
 
+    // Told of what the user answered (recordings): a box's button, a chooser's file, a dialog's
+    // end code.
+    struct AnswerObserver {
+        std::function<void(Answer)> message;
+        std::function<void(const std::optional<std::string>&)> file;
+        std::function<void(const DialogRules&, int)> dialog;
+    };
+    void setAnswerObserver(AnswerObserver observer) { answerObserver_ = std::move(observer); }
+
     // Modifiers locked on by the guide window; added to the real key state.
     void setLockedModifiers(Qt::KeyboardModifiers modifiers) { locked_ = modifiers; }
     Qt::KeyboardModifiers lockedModifiers() const { return locked_; }
@@ -62,6 +71,10 @@ private:
     Qt::KeyboardModifiers locked_;
     std::function<void(int, int)> timerHandler_;
     std::function<void(const std::string&)> statusHandler_;
+    AnswerObserver answerObserver_;
+
+    // Tells the observer of a chooser's result.
+    std::optional<std::string> noteFile(std::optional<std::string> path);
     std::map<std::pair<int, int>, QTimer*> timers_;
     std::map<std::string, DialogRunner, std::less<>> dialogs_;
 };

@@ -1,0 +1,83 @@
+// Widget tests of recording a drawing window as a command script: the recorded run, replayed
+// headless on the same start drawing, saves the same bytes and ends at the same place.
+#include "app/command_actions.h"
+#include "app/command_line.h"
+#include "app/main_frame.h"
+#include "app_test_support.h"
+#include "files/whole_file.h"
+#include "interaction/qt/plandrax_view_widget.h"
+#include "script/script_words.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include <QAction>
+#include <QTest>
+
+namespace plandrax {
+namespace {
+
+struct ScriptRecordingTest : AppTest {
+    PlandraxViewWidget& fittedView() {
+        PlandraxViewWidget* view = app->activeView();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
+        return *view;
+    }
+    void trigger(int command) { app->mainFrame()->actions().action(command)->trigger(); }
+    // The client pixel of a sheet point.
+    static QPoint pixelOf(PlandraxViewWidget& view, int32_t x, int32_t y) {
+        const ViewState& place = view.view().doc.viewState;
+        return {(x - place.originX) * 100 / place.zoom,
+                view.client().height - (y - place.originY) * 100 / place.zoom};
+    }
+    std::string bytesOf(const std::filesystem::path& path) {
+        std::string error;
+        return readWholeFile(path.string(), error).value_or("(unreadable: " + error + ")");
+    }
+};
+
+TEST_F(ScriptRecordingTest, ARecordedRunReplaysToTheSameSavedFile) {
+    start();
+    PlandraxViewWidget& view = fittedView();
+    CPlandraxDoc& doc = view.view().doc;
+    const auto script = folder / "run.script";
+    ASSERT_TRUE(app->startRecording(script.string()));
+    trigger(32775); // a horizontal line at the placement point
+    QTest::qWait(30);
+    const Figure line = doc.working.selection[0];
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pixelOf(view, 200, 1900));
+    QTest::qWait(30);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      pixelOf(view, (line.x1 + line.x2) / 2, line.y1));
+    QTest::qWait(30);
+    QTest::keyClick(&view, Qt::Key_Return);
+    trigger(32773); // a box
+    QTest::qWait(30);
+    QTest::keyClick(&view, Qt::Key_Delete);
+    trigger(32777); // a circle
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTest::qWait(30);
+    app->stopRecording();
+    ASSERT_TRUE(saveDocument(doc, (folder / "window.plc").string()));
+
+    std::ofstream(script, std::ios::app)
+        << "save " << quoteText((folder / "replay.plc").string()) << "\nshow zoom origin\n";
+    std::ostringstream out, err;
+    EXPECT_EQ(runHeadlessCommand({"--script", script.string()}, out, err), 0) << err.str();
+    EXPECT_EQ(bytesOf(folder / "replay.plc"), bytesOf(folder / "window.plc")) << bytesOf(script);
+    EXPECT_NE(out.str().find("show {\"zoom\":" + std::to_string(doc.viewState.zoom) +
+                             ",\"origin\":[" + std::to_string(doc.viewState.originX) + "," +
+                             std::to_string(doc.viewState.originY) + "]}"),
+              std::string::npos)
+        << out.str();
+    const std::string recorded = bytesOf(script);
+    for (const char* statement : {"window ", "command 32775", "press px ", "release px ",
+                                  "key Enter", "key Delete", "command 32777"}) {
+        EXPECT_NE(recorded.find(statement), std::string::npos) << statement << "\n" << recorded;
+    }
+    EXPECT_GE(doc.drawing.figureCount, 2);
+}
+
+} // namespace
+} // namespace plandrax
