@@ -15,7 +15,6 @@
 #include "interaction/qt/ninput_dialog.h"
 #include "interaction/qt/plandrax_view_widget.h"
 #include "interaction/qt/pnksel_dialog.h"
-#include "interaction/selection_commands.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
 #include "platform/user_folders.h"
@@ -165,36 +164,8 @@ void CPlandraxApp::registerCommands() {
         return child ? &child->document() : nullptr;
     });
     host_.registerDialog("Ninput", runNinputDialog);
-    frame_->actions().refreshEnabled();
-}
-
-void CPlandraxApp::registerSelectionCommands() {
-    const auto onDocument = [this](int command, void (*run)(CPlandraxDoc&)) {
-        router_.setHandler(command, [this, run] {
-            if (CChildFrame* child = activeChild()) {
-                run(child->document());
-            }
-        });
-    };
-    onDocument(32791, confirmCommand);
-    onDocument(CmdDelete, [](CPlandraxDoc& doc) { doc.deleteCommand(); });
-    onDocument(32787, [](CPlandraxDoc& doc) { groupCommand(doc, true); });
-    onDocument(32786, [](CPlandraxDoc& doc) { groupCommand(doc, false); });
-    for (const auto& [command, redo] : {std::pair{CmdUndo, false}, {CmdRedo, true}}) {
-        router_.setHandler(command, [this, redo] {
-            if (PlandraxViewWidget* view = activeView()) {
-                undoCommand(view->view(), redo);
-            }
-        });
-    }
-    for (int command = 32994; command <= 32997; ++command) {
-        router_.setHandler(command, [this, command] {
-            if (CChildFrame* child = activeChild()) {
-                runAdjustModeCommand(child->document(), command);
-            }
-        });
-    }
     host_.registerDialog("pnksel", runPnkselDialog);
+    frame_->actions().refreshEnabled();
 }
 
 // "操作の記録開始" asks for the script's file and records the active drawing; "操作の記録終了"
@@ -238,7 +209,6 @@ void CPlandraxApp::stopRecording() {
 
 // The placing commands: a text's entry box is a widget over the view.
 void CPlandraxApp::registerViewCommands() {
-    registerSelectionCommands();
     for (int command : PlacingCommands) {
         router_.setHandler(command, [this, command] {
             if (PlandraxViewWidget* view = activeView()) {

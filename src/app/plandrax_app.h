@@ -79,7 +79,6 @@ private:
     void registerRecordingCommands();
     bool closeAllDrawings();
     void registerHelpCommands();
-    void registerSelectionCommands();
     void wireFrameToViews();
     void toggleGuideWindow();
     void printerSetup();

@@ -1,6 +1,8 @@
 // The commands of the active drawing window.
 #include "shell/window_commands.h"
 
+#include "interaction/keyboard.h"
+#include "interaction/selection_commands.h"
 #include "interaction/view_commands.h"
 #include "res/command_table.h"
 #include "shell/drawing_commands.h"
@@ -37,10 +39,32 @@ void registerZoomCommands(CommandRouter& router, const Active& active) {
     }
 }
 
+// Confirm, delete, group and ungroup, undo and redo, and the plus/minus adjust modes.
+void registerSelectionCommands(CommandRouter& router, const Active& active) {
+    const auto onDocument = [&router, &active](int command, void (*run)(CPlandraxDoc&)) {
+        router.setHandler(command,
+                          onActive(active, [run](DrawingWindow& w) { run(w.view().doc); }));
+    };
+    onDocument(32791, confirmCommand);
+    onDocument(CmdDelete, [](CPlandraxDoc& doc) { doc.deleteCommand(); });
+    onDocument(32787, [](CPlandraxDoc& doc) { groupCommand(doc, true); });
+    onDocument(32786, [](CPlandraxDoc& doc) { groupCommand(doc, false); });
+    for (const auto& [command, redo] : {std::pair{CmdUndo, false}, {CmdRedo, true}}) {
+        router.setHandler(
+            command, onActive(active, [redo](DrawingWindow& w) { undoCommand(w.view(), redo); }));
+    }
+    for (int command = 32994; command <= 32997; ++command) {
+        router.setHandler(command, onActive(active, [command](DrawingWindow& w) {
+                              runAdjustModeCommand(w.view().doc, command);
+                          }));
+    }
+}
+
 } // namespace
 
 void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*()> active) {
     registerZoomCommands(router, active);
+    registerSelectionCommands(router, active);
     for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         router.setHandler(command, onActive(active, [chooseName](DrawingWindow& window) {
                               saveDrawing(window.view().doc, chooseName);
