@@ -4,6 +4,7 @@
 #include "files/dxf_chain.h"
 #include "files/dxf_extents.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,15 +22,22 @@ struct Placement {
     int32_t y(int64_t v) const { return static_cast<int32_t>((v - originY) / scale); }
 };
 
+// An extent in whole sheet units, held to a range far beyond any drawing and well inside 64
+// bits: an exploded block scaled many times over can reach any double.
+int64_t wholeUnits(double v) {
+    constexpr double limit = 0x1p52;
+    return v == v ? static_cast<int64_t>(std::clamp(v, -limit, limit)) : 0;
+}
+
 Placement placement(const DxfExtents& e, const DxfLimits& limits, bool limitsGiven, int32_t sw,
                     int32_t sh) {
     if (e.empty()) {
         return {};
     }
-    const int64_t xmin = static_cast<int64_t>(std::floor(e.xmin));
-    const int64_t ymin = static_cast<int64_t>(std::floor(e.ymin));
-    const int64_t w = static_cast<int64_t>(std::ceil(e.xmax)) - xmin;
-    const int64_t h = static_cast<int64_t>(std::ceil(e.ymax)) - ymin;
+    const int64_t xmin = wholeUnits(std::floor(e.xmin));
+    const int64_t ymin = wholeUnits(std::floor(e.ymin));
+    const int64_t w = wholeUnits(std::ceil(e.xmax)) - xmin;
+    const int64_t h = wholeUnits(std::ceil(e.ymax)) - ymin;
     if (limitsGiven && dxfNeedsFit(limits, sw, sh)) {
         return {xmin, ymin, dxfFitScale(w / 10, h / 10, sw, sh), true};
     }
