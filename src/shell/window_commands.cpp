@@ -25,12 +25,15 @@ template <typename Action> CommandRouter::Handler onActive(const Active& active,
 }
 
 void registerZoomCommands(CommandRouter& router, const Active& active) {
-    for (const auto& [command, zoom] : {std::pair{CmdFitWholeSheet, ZoomCommand::WholeSheet},
-                                        {CmdZoomIn, ZoomCommand::In},
-                                        {CmdZoomOut, ZoomCommand::Out},
-                                        {CmdZoom100, ZoomCommand::Percent100},
-                                        {CmdZoom200, ZoomCommand::Percent200}}) {
-        router.setHandler(command, onActive(active, [zoom](DrawingWindow& window) {
+    // Plain names, not a structured binding: clang 14, which builds the fuzz targets, lets no
+    // lambda capture one.
+    for (const auto& entry : {std::pair{CmdFitWholeSheet, ZoomCommand::WholeSheet},
+                              {CmdZoomIn, ZoomCommand::In},
+                              {CmdZoomOut, ZoomCommand::Out},
+                              {CmdZoom100, ZoomCommand::Percent100},
+                              {CmdZoom200, ZoomCommand::Percent200}}) {
+        const ZoomCommand zoom = entry.second;
+        router.setHandler(entry.first, onActive(active, [zoom](DrawingWindow& window) {
                               CPlandraxView& view = window.view();
                               if (const auto text = runZoomCommand(view, zoom, window.client())) {
                                   view.host.showStatus(*text);
@@ -49,9 +52,11 @@ void registerSelectionCommands(CommandRouter& router, const Active& active) {
     onDocument(CmdDelete, [](CPlandraxDoc& doc) { doc.deleteCommand(); });
     onDocument(32787, [](CPlandraxDoc& doc) { groupCommand(doc, true); });
     onDocument(32786, [](CPlandraxDoc& doc) { groupCommand(doc, false); });
-    for (const auto& [command, redo] : {std::pair{CmdUndo, false}, {CmdRedo, true}}) {
-        router.setHandler(
-            command, onActive(active, [redo](DrawingWindow& w) { undoCommand(w.view(), redo); }));
+    for (const auto& entry : {std::pair{CmdUndo, false}, {CmdRedo, true}}) {
+        const bool redo = entry.second;
+        router.setHandler(entry.first, onActive(active, [redo](DrawingWindow& w) {
+                              undoCommand(w.view(), redo);
+                          }));
     }
     for (int command = 32994; command <= 32997; ++command) {
         router.setHandler(command, onActive(active, [command](DrawingWindow& w) {
@@ -65,8 +70,9 @@ void registerSelectionCommands(CommandRouter& router, const Active& active) {
 void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*()> active) {
     registerZoomCommands(router, active);
     registerSelectionCommands(router, active);
-    for (const auto& [command, chooseName] : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
-        router.setHandler(command, onActive(active, [chooseName](DrawingWindow& window) {
+    for (const auto& entry : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
+        const bool chooseName = entry.second;
+        router.setHandler(entry.first, onActive(active, [chooseName](DrawingWindow& window) {
                               saveDrawing(window.view().doc, chooseName);
                               window.titleChanged();
                           }));
