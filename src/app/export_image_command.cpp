@@ -3,6 +3,7 @@
 
 #include "app/png_encoding.h"
 #include "display/plandrax_view.h"
+#include "display/qt/page_printer.h"
 #include "display/qt/text_font_resolver.h"
 #include "model/figure_codec.h"
 #include "platform/qt/painter_surface.h"
@@ -16,7 +17,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -98,45 +98,16 @@ QImage paintSheetImage(CPlandraxDoc& doc, Host& host, int dpi) {
     return image;
 }
 
-namespace {
-
-QPageSize pageSizeOf(int32_t paperKind) {
-    switch (paperKind / 2) {
-    case 1:
-        return QPageSize(QPageSize::A3);
-    case 2:
-        return QPageSize(QPageSize::A2);
-    default:
-        return QPageSize(QPageSize::A4);
-    }
-}
-
-} // namespace
-
 // Prints the drawing as a PDF page into `pdf`, held in memory: no file but the target is ever
-// written, and that only through the safe save. False when the page could not be started.
+// written, and that only through the safe save. False when the page could not be made.
 bool printToPdf(CPlandraxDoc& doc, Host& host, QByteArray& pdf) {
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(1200);
-    const bool landscape = doc.sheet.paperKind % 2 == 0;
-    QPageLayout layout(pageSizeOf(doc.sheet.paperKind),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
-    layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
     writer.setTitle(QStringLiteral("Plandrax"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return false;
-    }
-    PainterSurface surface = PainterSurface::printer(painter, writer.width(), writer.height(),
-                                                     writer.resolution(), rawFontFor);
-    CPlandraxView view(doc, host);
-    view.keepsCoverMap = false;
-    view.OnDraw(surface);
-    return painter.end();
+    setPrintedPage(writer, doc.sheet.paperKind);
+    return paintPrintedPage(writer, CPlandraxView(doc, host));
 }
 
 int runExportPngCommand(const std::string& in, const std::string& out, int dpi, std::ostream& err) {

@@ -7,6 +7,7 @@
 #include "app/drawing_windows.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
+#include "app/print_commands.h"
 #include "app/window_recorder.h"
 #include "display/qt/text_font_resolver.h"
 #include "interaction/guide_window.h"
@@ -164,6 +165,7 @@ void CPlandraxApp::registerCommands() {
         return child ? &child->document() : nullptr;
     });
     host_.registerDialog("Ninput", runNinputDialog);
+    registerPrintCommands(router_, host_, frame_.get(), [this] { return activeView(); });
     host_.registerDialog("pnksel", runPnkselDialog);
     frame_->actions().refreshEnabled();
 }

@@ -45,7 +45,7 @@ public:
     int32_t handleHalf = 2;
     ScrollBarState scrollBars;
     PainterOptions options;
-    bool printRefLines = false; // reference lines on printouts (paper setup)
+    bool printRefLines = true; // reference lines on printouts (paper setup)
     // False for pictures and pages that nothing queries (the headless exports): the paint
     // then leaves the coverage map and the tiny flags alone.
     bool keepsCoverMap = true;
@@ -63,6 +63,10 @@ public:
     bool hasFocus = false;
     // Wheel movement short of a whole notch.
     int32_t wheelRest = 0;
+    // Seconds since the pointer last moved, counted by the autosave timer.
+    int32_t idleTicks = 0;
+    // The last autosave failed: the user was told, and is not told again until one works.
+    bool backupFailing = false;
 
     // Draws the background image when the document shows one; false when it cannot be loaded.
     std::function<bool(Surface&)> paintBackground;

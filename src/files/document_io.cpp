@@ -4,6 +4,9 @@
 #include "files/safe_save.h"
 #include "files/whole_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace plandrax {
 namespace {
 
@@ -12,7 +15,31 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Modification times compared to the nanosecond.
+bool notNewer(const struct stat& a, const struct stat& b) {
+    return a.st_mtim.tv_sec < b.st_mtim.tv_sec ||
+           (a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec <= b.st_mtim.tv_nsec);
+}
+
+void removeOlderBackup(CPlandraxDoc& doc, const std::string& path) {
+    const std::string backup = backupPathOf(path);
+    struct stat backupStat {};
+    struct stat savedStat {};
+    if (::lstat(backup.c_str(), &backupStat) != 0 || !S_ISREG(backupStat.st_mode) ||
+        ::stat(path.c_str(), &savedStat) != 0 || !notNewer(backupStat, savedStat)) {
+        return;
+    }
+    ::unlink(backup.c_str());
+    if (doc.file.backupPath == backup) {
+        doc.file.backupPath.clear();
+    }
+}
+
 } // namespace
+
+std::string backupPathOf(const std::string& drawingPath) {
+    return drawingPath + "~~";
+}
 
 std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::string& path) {
     std::string error;
@@ -56,6 +83,7 @@ bool saveDocument(CPlandraxDoc& doc, const std::string& path) {
     doc.file.path = path;
     doc.file.title = fileNameOf(path);
     doc.setModified(false);
+    removeOlderBackup(doc, path);
     return true;
 }
 

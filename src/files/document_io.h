@@ -13,9 +13,13 @@ namespace plandrax {
 // (the user told, naming the file) when the file cannot be read.
 std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::string& path);
 
+// The name of a drawing's backup, written by the autosave and offered at start-up.
+std::string backupPathOf(const std::string& drawingPath);
+
 // The save: refused silently for a path with "AppData" after its first character; otherwise
-// commits the selection, writes the file safely and clears the modified mark. False when
-// nothing was written (a failure is told to the user).
+// commits the selection, writes the file safely and clears the modified mark; a backup of the
+// file that is not newer than the saved file is removed, since it holds nothing more. False
+// when nothing was written (a failure is told to the user).
 bool saveDocument(CPlandraxDoc& doc, const std::string& path);
 
 // Writes the document to `path` in the form its name asks for, leaving the modified mark set

@@ -165,6 +165,7 @@ PointerOutcome movePointer(ViewPointer& pointer, const PointerInput& input) {
     PointerState& state = pointer.state;
     const SheetPoints at = sheetPointsOf(view, input);
     state.lastPixel = {input.px, input.py};
+    view.idleTicks = 0;
     const int32_t reach = pointerReach(doc.viewState.zoom, doc.viewState.originX, input.px);
     state.pickTolerance = reach / 2;
     const std::optional<Point> found =

@@ -1,6 +1,7 @@
 // The drawing view's timer ticks, its placement point and its focus changes.
 #include "interaction/view_events.h"
 
+#include "interaction/autosave.h"
 #include "interaction/commit_selection.h"
 #include "interaction/placing.h"
 #include "model/settings.h"
@@ -9,8 +10,13 @@ namespace plandrax {
 namespace {
 
 // Every timer a view may run, for the stop at its end.
-constexpr int viewTimerIds[] = {1,  TimerRepaint,          TimerTextEntryEnd, TimerStartFit,
-                                10, TimerBackgroundFailed, TimerHousekeeping};
+constexpr int viewTimerIds[] = {1,
+                                TimerRepaint,
+                                TimerTextEntryEnd,
+                                TimerStartFit,
+                                TimerAutosave,
+                                TimerBackgroundFailed,
+                                TimerHousekeeping};
 
 void fitOnStart(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
@@ -51,6 +57,7 @@ void closeDeclined(CPlandraxView& view) {
 
 void startViewTimers(CPlandraxView& view) {
     view.host.startTimer(view.viewId, TimerStartFit, 200);
+    view.host.startTimer(view.viewId, TimerAutosave, 1000);
 }
 
 void stopViewTimers(CPlandraxView& view) {
@@ -72,6 +79,9 @@ TickOutcome onViewTimer(CPlandraxView& view, int timerId, Extent client, bool ca
         return {};
     case TimerTextEntryEnd:
         textEntryEnded(view);
+        return {};
+    case TimerAutosave:
+        autosaveTick(view);
         return {};
     default:
         return {};

@@ -38,6 +38,7 @@ enum CommandId : int {
     CmdProperties = 32808,
     CmdDxfExport = 32902,
     CmdFitWholeSheet = 32825,
+    CmdPaperSetup = 33023,
     CmdZoomIn = 32873,
     CmdZoomOut = 32874,
     CmdZoom100 = 33021,

@@ -1,0 +1,64 @@
+// The print, print preview and paper setup commands.
+#include "app/print_commands.h"
+
+#include "display/paper_setup.h"
+#include "display/qt/page_printer.h"
+#include "display/qt/paper_setup_dialog.h"
+#include "interaction/print_job.h"
+#include "interaction/qt/plandrax_view_widget.h"
+#include "platform/qt/qt_host.h"
+#include "res/command_table.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace plandrax {
+namespace {
+
+// The page is forced to the drawing's paper again before it is painted: the print dialog may
+// have offered another.
+void printPage(QPrinter& printer, const CPlandraxView& view) {
+    setPrintedPage(printer, view.doc.sheet.paperKind);
+    paintPrintedPage(printer, view);
+}
+
+void print(CPlandraxView& view, QWidget* parent, bool preview) {
+    beginPrinting(view.doc);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    setPrintedPage(printer, view.doc.sheet.paperKind);
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&view](QPrinter* shown) { printPage(*shown, view); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() == QDialog::Accepted) {
+        printPage(printer, view);
+    }
+}
+
+} // namespace
+
+void registerPrintCommands(CommandRouter& router, QtHost& host, QWidget* parent,
+                           std::function<PlandraxViewWidget*()> active) {
+    for (const bool preview : {false, true}) {
+        router.setHandler(preview ? CmdPrintPreview : CmdPrint, [active, parent, preview] {
+            if (PlandraxViewWidget* view = active()) {
+                print(view->view(), parent, preview);
+            }
+        });
+    }
+    router.setHandler(CmdPaperSetup, [active] {
+        if (PlandraxViewWidget* view = active()) {
+            runPaperSetup(view->view(), view->client());
+        }
+    });
+    host.registerDialog("psetup", runPaperSetupDialog);
+}
+
+} // namespace plandrax

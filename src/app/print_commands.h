@@ -1,0 +1,20 @@
+// The print, print preview and paper setup commands of the active drawing.
+#pragma once
+
+#include "shell/command_router.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace plandrax {
+
+class PlandraxViewWidget;
+class QtHost;
+
+// `active` gives the view of the active drawing, or nullptr without one; dialogs open over
+// `parent`.
+void registerPrintCommands(CommandRouter& router, QtHost& host, QWidget* parent,
+                           std::function<PlandraxViewWidget*()> active);
+
+} // namespace plandrax
