@@ -7,6 +7,7 @@
 #include "tests/support/document_fixture.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>

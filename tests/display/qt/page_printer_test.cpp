@@ -62,8 +62,9 @@ TEST(PagePrinter, APrintedPdfIsTheTrueSizePageOfTheExport) {
 
     const QImage page = rendered(printed);
     ASSERT_FALSE(page.isNull()) << "pdftoppm could not render the page";
-    EXPECT_EQ(page.width(), 4200);
-    EXPECT_EQ(page.height(), 2970);
+    // 420 x 297 mm, the page's size in whole points rounded up to pixels.
+    EXPECT_EQ(page.width(), 4202);
+    EXPECT_EQ(page.height(), 2971);
     // The 100 mm line from sheet (300, 2800) to (1300, 2800): 1000 pixels long.
     const int row = 2970 - 2800;
     EXPECT_LT(qGray(page.pixel(300 + 5, row)), 128);
