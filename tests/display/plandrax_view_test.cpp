@@ -103,6 +103,9 @@ TEST_F(ViewPaintTest, ReferenceLinesHiddenOrUnprinted) {
     EXPECT_EQ(program.paintedCount, 1);
 
     doc->viewState.refMode = 0;
+    // A new view prints reference lines; the paper setup can turn that off.
+    EXPECT_TRUE(view->printRefLines);
+    view->printRefLines = false;
     EXPECT_EQ(figureLines(paint(true)), 0u);
     view->printRefLines = true;
     const RecordingSurface printed = paint(true);
