@@ -5,6 +5,7 @@
 #include "interaction/pointer_events.h"
 #include "interaction/view_events.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -24,11 +25,6 @@ class AutosaveTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        folder = fs::path(::testing::TempDir()) /
-                 ("autosave-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         path = (folder / "d.plc").string();
         backup = path + "~~";
         view = std::make_unique<CPlandraxView>(*doc, host, 5);
@@ -36,7 +32,6 @@ protected:
     void TearDown() override {
         view.reset();
         doc.reset();
-        fs::remove_all(folder);
     }
 
     void tick(int seconds) {
@@ -66,7 +61,7 @@ protected:
         return result.damaged ? -1 : read.drawing.figureCount;
     }
 
-    fs::path folder;
+    ScratchFolder folder{"autosave"};
     std::string path;
     std::string backup;
     std::unique_ptr<CPlandraxView> view;
@@ -83,7 +78,7 @@ TEST_F(AutosaveTest, ANeverSavedDrawingIsNeverBackedUp) {
     place(line(0, 0, 100, 100));
     ASSERT_TRUE(doc->isModified());
     tick(400);
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_EQ(view->idleTicks, 400 - 2 * AutosaveIdleTicks);
 }
 
