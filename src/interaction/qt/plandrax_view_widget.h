@@ -31,8 +31,6 @@ public:
     ~PlandraxViewWidget() override;
 
     CPlandraxView& view() { return view_; }
-    // The client area in pixels.
-    Extent client() const;
     // The last full paint.
     const QImage& paintedImage() const { return image_; }
     // How many full paints have run.
