@@ -99,7 +99,7 @@ ArcFrame arcFrameOf(const Figure& f) {
 }
 
 Point arcPointAt(const Figure& f, double angle) {
-    return pointAtParam(f, ellipseParamAngle(angle, f.x2 - f.x1, f.y2 - f.y1));
+    return pointAtParam(f, ellipseParamAngle(angle, double(f.x2) - f.x1, double(f.y2) - f.y1));
 }
 
 void strokeShape(Surface& surface, const Figure& f, int32_t arrowPercent) {
