@@ -1,7 +1,6 @@
 // The print, print preview and paper setup commands.
 #include "app/print_commands.h"
 
-#include "display/paper_setup.h"
 #include "display/qt/page_printer.h"
 #include "display/qt/paper_setup_dialog.h"
 #include "interaction/print_job.h"
@@ -53,11 +52,6 @@ void registerPrintCommands(CommandRouter& router, QtHost& host, QWidget* parent,
             }
         });
     }
-    router.setHandler(CmdPaperSetup, [active] {
-        if (PlandraxViewWidget* view = active()) {
-            runPaperSetup(view->view(), view->client());
-        }
-    });
     host.registerDialog("psetup", runPaperSetupDialog);
 }
 

@@ -1,4 +1,4 @@
-// The print, print preview and paper setup commands of the active drawing.
+// The print and print preview commands of the active drawing, and the paper setup's dialog.
 #pragma once
 
 #include "shell/command_router.h"

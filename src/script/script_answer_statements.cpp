@@ -3,6 +3,10 @@
 //   file "PATH" | file cancel      the next file chooser
 //   input "TEXT" [realsize]        the next one-value dialog "任意入力" ("input cancel" cancels)
 //   adjust rotate|scale|height|ratio|cancel   the next dialog "＋－キーを使う"
+//   paper "PAPER" landscape|portrait "SCALE" [thin|nothin] [reflines|noreflines] [grid|nogrid]
+//                                  the next paper setup "用紙の設定" ("paper cancel" cancels);
+//                                  a check box not named stays as shown
+#include "display/paper_setup.h"
 #include "interaction/ninput.h"
 #include "interaction/pnksel.h"
 #include "script/script_answers.h"
@@ -80,6 +84,62 @@ int fillPnksel(DialogRules&, const QueuedAnswer* answer, std::string& shown) {
     return DialogCancel;
 }
 
+// The paper setup's check boxes as words: on, off.
+struct PaperBox {
+    std::string_view on;
+    std::string_view off;
+    bool PaperSetup::*field;
+};
+constexpr PaperBox PaperBoxes[] = {{"thin", "nothin", &PaperSetup::thinAsMedium},
+                                   {"reflines", "noreflines", &PaperSetup::printRefLines},
+                                   {"grid", "nogrid", &PaperSetup::grid}};
+
+void checkPaperAnswer(ScriptArgs& args) {
+    checkCancelOrText(args, "paper size", [](ScriptArgs& a) {
+        a.choice("orientation", {"landscape", "portrait"});
+        a.text("scale");
+        while (!a.atEnd()) {
+            a.choice("check box", {"thin", "nothin", "reflines", "noreflines", "grid", "nogrid"});
+        }
+    });
+}
+
+int fillPaperSetup(DialogRules& rules, const QueuedAnswer* answer, std::string& shown) {
+    PaperSetup& dialog = dynamic_cast<PaperSetup&>(rules);
+    shown = quoteText(dialog.paperText) + " " + quoteText(dialog.scaleText) + " -> ";
+    if (!answer || !answer->words.front().quoted) {
+        shown += answer ? "cancel" : "cancel (default)";
+        return DialogCancel;
+    }
+    const std::vector<ScriptWord>& words = answer->words;
+    dialog.paperText = words[0].text;
+    dialog.portrait = words[1].text == "portrait";
+    dialog.scaleText = words[2].text;
+    for (size_t i = 3; i < words.size(); ++i) {
+        for (const PaperBox& box : PaperBoxes) {
+            if (words[i].text == box.on || words[i].text == box.off) {
+                dialog.*box.field = words[i].text == box.on;
+            }
+        }
+    }
+    shown += quoteText(dialog.paperText) + " " + words[1].text + " " + quoteText(dialog.scaleText);
+    return DialogOk;
+}
+
+std::string recordPaperSetup(const DialogRules& rules, int code) {
+    const auto& dialog = dynamic_cast<const PaperSetup&>(rules);
+    if (code != DialogOk) {
+        return "paper cancel";
+    }
+    std::string words = "paper " + quoteText(dialog.paperText) +
+                        (dialog.portrait ? " portrait " : " landscape ") +
+                        quoteText(dialog.scaleText);
+    for (const PaperBox& box : PaperBoxes) {
+        words += " " + std::string(dialog.*box.field ? box.on : box.off);
+    }
+    return words;
+}
+
 std::string recordNinput(const DialogRules& rules, int code) {
     const auto& dialog = dynamic_cast<const Ninput&>(rules);
     if (code != DialogOk) {
@@ -102,6 +162,7 @@ constexpr AnswerForm AnswerForms[] = {
     {"file", FileDialog, checkFileAnswer, nullptr, nullptr},
     {"input", "Ninput", checkInputAnswer, fillNinput, recordNinput},
     {"adjust", "pnksel", checkAdjustAnswer, fillPnksel, recordPnksel},
+    {"paper", "psetup", checkPaperAnswer, fillPaperSetup, recordPaperSetup},
 };
 
 std::function<ScriptAction(ScriptArgs&, int)> answerStatement(const AnswerForm& form) {

@@ -1,6 +1,7 @@
 // The commands of the active drawing window.
 #include "shell/window_commands.h"
 
+#include "display/paper_setup.h"
 #include "interaction/keyboard.h"
 #include "interaction/selection_commands.h"
 #include "interaction/view_commands.h"
@@ -69,6 +70,9 @@ void registerSelectionCommands(CommandRouter& router, const Active& active) {
 
 void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*()> active) {
     registerZoomCommands(router, active);
+    router.setHandler(CmdPaperSetup, onActive(active, [](DrawingWindow& w) {
+                          runPaperSetup(w.view(), w.client());
+                      }));
     registerSelectionCommands(router, active);
     for (const auto& entry : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         const bool chooseName = entry.second;
