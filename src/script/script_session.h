@@ -55,6 +55,8 @@ public:
     // Runs a command as the menus do; throws ScriptError when it is greyed.
     void runCommand(int command);
     bool isEnabled(int command) const { return router.update(command).enabled; }
+    // The view's pointer state as the last pointer message left it.
+    const PointerState& pointerState() const { return pointer_->state; }
 
     // The client pixel of a script point: the pixel the view maps onto the sheet point (exact
     // while zoom <= 100), or the pixel as written.

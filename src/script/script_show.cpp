@@ -1,6 +1,7 @@
 // The state that "show" prints.
 #include "script/script_show.h"
 
+#include "interaction/key_point_search.h"
 #include "script/script_session.h"
 
 #include <algorithm>
@@ -60,6 +61,13 @@ constexpr ShowField ShowFields[] = {
      [](ScriptSession& s) { return jsonPoint(s.doc().pointer.pivotX, s.doc().pointer.pivotY); }},
     {"pivotFixed",
      [](ScriptSession& s) { return std::string(s.doc().pointer.pivotFixed ? "true" : "false"); }},
+    {"pointerMode", [](ScriptSession& s) { return std::to_string(s.pointerState().pointerMode); }},
+    {"keyPoint",
+     [](ScriptSession& s) {
+         const ProgramState& program = s.doc().program;
+         return keyPointActive(program) ? jsonPoint(program.keyPoint.x, program.keyPoint.y)
+                                        : std::string("null");
+     }},
     {"zoom", [](ScriptSession& s) { return std::to_string(s.doc().viewState.zoom); }},
     {"origin",
      [](ScriptSession& s) {
