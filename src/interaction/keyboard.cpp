@@ -29,13 +29,13 @@ void confirmSelection(CPlandraxDoc& doc) {
 // The arrow keys' step as (dx, dy) in snap steps; (0, 0) for other keys.
 Point arrowStep(int key) {
     switch (key) {
-    case KeyLeft:
+    case VkLeft:
         return {-1, 0};
-    case KeyUp:
+    case VkUp:
         return {0, 1};
-    case KeyRight:
+    case VkRight:
         return {1, 0};
-    case KeyDown:
+    case VkDown:
         return {0, -1};
     default:
         return {0, 0};
@@ -44,10 +44,10 @@ Point arrowStep(int key) {
 
 // +1 for Page Up and the keypad plus, -1 for Page Down and the keypad minus, else 0.
 int adjustDirection(int key) {
-    if (key == KeyPageUp || key == KeyPadPlus) {
+    if (key == VkPageUp || key == VkAdd) {
         return 1;
     }
-    return key == KeyPageDown || key == KeyPadMinus ? -1 : 0;
+    return key == VkPageDown || key == VkSubtract ? -1 : 0;
 }
 
 // Steps the height (mode 3) or width ratio (mode 4) of every selected text; other kinds stay.
@@ -131,22 +131,22 @@ std::optional<std::string> onKeyDown(CPlandraxView& view, KeyboardState& keys, i
     CPlandraxDoc& doc = view.doc;
     const bool selected = doc.working.selectionCount > 0;
     switch (key) {
-    case KeyDelete:
+    case VkDelete:
         doc.deleteCommand();
         return std::nullopt;
-    case KeyEnter:
-    case KeyEsc:
-    case KeySpace:
+    case VkReturn:
+    case VkEscape:
+    case VkSpace:
         keys.keyState = 0;
         if (!selected) {
             return std::nullopt;
         }
         confirmSelection(doc);
         return std::string();
-    case KeyCtrl:
+    case VkControl:
         keys.keyState |= 8;
         return std::nullopt;
-    case KeyShift:
+    case VkShift:
         keys.keyState |= 4;
         return std::nullopt;
     default:
@@ -161,9 +161,9 @@ std::optional<std::string> onKeyDown(CPlandraxView& view, KeyboardState& keys, i
 }
 
 void onKeyUp(KeyboardState& keys, int key) {
-    if (key == KeyShift) {
+    if (key == VkShift) {
         keys.keyState &= ~4;
-    } else if (key == KeyCtrl) {
+    } else if (key == VkControl) {
         keys.keyState &= ~8;
     }
 }

@@ -3,29 +3,12 @@
 #pragma once
 
 #include "display/plandrax_view.h"
+#include "interaction/view_keys.h"
 
 #include <optional>
 #include <string>
 
 namespace plandrax {
-
-// Virtual key codes of the keys the view handles.
-enum ViewKey : int {
-    KeyEnter = 13,
-    KeyShift = 16,
-    KeyCtrl = 17,
-    KeyEsc = 27,
-    KeySpace = 32,
-    KeyPageUp = 33,
-    KeyPageDown = 34,
-    KeyLeft = 37,
-    KeyUp = 38,
-    KeyRight = 39,
-    KeyDown = 40,
-    KeyDelete = 46,
-    KeyPadPlus = 107,
-    KeyPadMinus = 109,
-};
 
 // The Shift (4) and Ctrl (8) bits of the keys held, as the view's key messages saw them.
 struct KeyboardState {

@@ -46,11 +46,11 @@ protected:
 
 TEST_F(KeyboardTest, RightMovesTheSelectionOneSnapStepAndEnterStoresIt) {
     const int32_t slot = placeLine();
-    press(KeyRight);
-    press(KeyRight);
+    press(VkRight);
+    press(VkRight);
     EXPECT_EQ(doc->working.selection[0].x1, 1040);
     EXPECT_EQ(stored(slot).x1, 1000); // not yet in the document
-    EXPECT_EQ(press(KeyEnter), std::string());
+    EXPECT_EQ(press(VkReturn), std::string());
     EXPECT_EQ(stored(slot).x1, 1040);
     EXPECT_EQ(doc->working.selectionCount, 0);
     EXPECT_EQ(doc->viewState.guideText, ConfirmedGuide);
@@ -58,35 +58,35 @@ TEST_F(KeyboardTest, RightMovesTheSelectionOneSnapStepAndEnterStoresIt) {
 
 TEST_F(KeyboardTest, ShiftRightMovesOnlyOnceTheDeadZoneIsPassed) {
     placeLine();
-    press(KeyShift);
-    press(KeyRight);
+    press(VkShift);
+    press(VkRight);
     EXPECT_EQ(doc->working.selection[0].x1, 1000);
-    press(KeyRight);
+    press(VkRight);
     EXPECT_EQ(doc->working.selection[0].x1, 1020);
-    onKeyUp(keys, KeyShift);
+    onKeyUp(keys, VkShift);
     EXPECT_EQ(keys.keyState, 0);
 }
 
 TEST_F(KeyboardTest, CtrlAndShiftBitsFollowTheKeysAndConfirmClearsThem) {
-    press(KeyCtrl);
-    press(KeyShift);
+    press(VkControl);
+    press(VkShift);
     EXPECT_EQ(keys.keyState, 12);
-    onKeyUp(keys, KeyCtrl);
+    onKeyUp(keys, VkControl);
     EXPECT_EQ(keys.keyState, 4);
-    EXPECT_EQ(press(KeySpace), std::nullopt); // nothing selected: no status change
+    EXPECT_EQ(press(VkSpace), std::nullopt); // nothing selected: no status change
     EXPECT_EQ(keys.keyState, 0);
 }
 
 TEST_F(KeyboardTest, ArrowsScrollWithoutASelection) {
     view->placeOffset = 40;
-    press(KeyUp);
+    press(VkUp);
     EXPECT_EQ(doc->viewState.originY, 20);
     EXPECT_EQ(view->placeOffset, 40);
-    press(KeyLeft);
+    press(VkLeft);
     EXPECT_EQ(doc->viewState.originX, -20);
     EXPECT_EQ(view->placeOffset, 0);
-    press(KeyDown);
-    press(KeyRight);
+    press(VkDown);
+    press(VkRight);
     EXPECT_EQ((Point{doc->viewState.originX, doc->viewState.originY}), (Point{0, 0}));
     EXPECT_EQ(repaints, 4);
 }
@@ -99,21 +99,21 @@ TEST_F(KeyboardTest, PageUpAsksWhatToAdjustThenRotatesByOneDegree) {
         EXPECT_EQ(rules.dialogName(), "pnksel");
         return Pnksel::Choices[0].endCode;
     });
-    press(KeyPageUp);
+    press(VkPageUp);
     EXPECT_EQ(doc->pointer.plusMinusMode, 1);
     EXPECT_EQ(doc->working.selection[0].y2, 760); // the key itself changed nothing
-    press(KeyPageUp);
+    press(VkPageUp);
     const double a = std::numbers::pi / 180;
     EXPECT_EQ(doc->working.selection[0].x2, 1000 + std::lround(200 * std::cos(a)));
     EXPECT_EQ(doc->working.selection[0].y2, 760 + std::lround(200 * std::sin(a)));
-    press(KeyEnter);
+    press(VkReturn);
     EXPECT_EQ(doc->viewState.guideText, std::string(ConfirmedGuide) + AdjustModeEndedGuide);
     EXPECT_EQ(doc->pointer.plusMinusMode, 0);
 }
 
 TEST_F(KeyboardTest, CancelInTheAdjustDialogLeavesTheModeUnchanged) {
     placeLine();
-    press(KeyPadMinus); // no answer queued: cancel
+    press(VkSubtract); // no answer queued: cancel
     EXPECT_EQ(host.dialogsShown, std::vector<std::string>{"pnksel"});
     EXPECT_EQ(doc->pointer.plusMinusMode, 0);
 }
@@ -129,17 +129,17 @@ TEST_F(KeyboardTest, TextHeightModeChangesOnlyTheTexts) {
     doc->working.selectionCount = 2;
     runAdjustModeCommand(*doc, 32996);
     EXPECT_EQ(doc->viewState.guideText, "＋,－,UP,DOWNで文字高さ変更");
-    press(KeyPadPlus);
-    press(KeyPageUp);
+    press(VkAdd);
+    press(VkPageUp);
     EXPECT_EQ(doc->working.selection[1].size, 34);
     EXPECT_EQ(doc->working.selection[0].size, 10);
     runAdjustModeCommand(*doc, 32997);
-    press(KeyPageDown);
+    press(VkPageDown);
     EXPECT_EQ(doc->working.selection[1].lineType, 7);
     EXPECT_EQ(doc->working.selection[0].lineType, 1);
     runAdjustModeCommand(*doc, 32995);
     doc->pointer.pivotX = doc->pointer.pivotY = 0;
-    press(KeyPageUp);
+    press(VkPageUp);
     EXPECT_EQ(doc->working.selection[0].x2, 110);
     EXPECT_EQ(doc->working.selection[1].size, 37); // round(34 * 1.1)
 }
@@ -164,7 +164,7 @@ TEST_F(KeyboardTest, AdjustModeCommandsAskForASelectionFirst) {
 TEST_F(KeyboardTest, UndoWithASelectionDropsItsChangesOnly) {
     placeLine();
     const int32_t second = placeLine();
-    press(KeyRight); // a change not yet committed
+    press(VkRight); // a change not yet committed
     undoCommand(*view, false);
     EXPECT_EQ(doc->working.selectionCount, 0);
     EXPECT_EQ(doc->drawing.slotGroup[size_t(second)], 0);
@@ -180,7 +180,7 @@ TEST_F(KeyboardTest, UndoWithASelectionDropsItsChangesOnly) {
 
 TEST_F(KeyboardTest, DeleteRemovesTheSelection) {
     const int32_t slot = placeLine();
-    press(KeyDelete);
+    press(VkDelete);
     EXPECT_EQ(doc->drawing.slotGroup[size_t(slot)], -1);
     EXPECT_EQ(doc->working.selectionCount, 0);
 }
@@ -200,7 +200,7 @@ TEST_F(KeyboardTest, SnapCommandsSetTheStep) {
     }
     EXPECT_EQ(program.Settings[SetSnapStep], 100);
     placeLine();
-    press(KeyLeft);
+    press(VkLeft);
     EXPECT_EQ(doc->working.selection[0].x1, doc->pointer.placeX - 100);
 }
 

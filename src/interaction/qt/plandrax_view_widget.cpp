@@ -55,33 +55,33 @@ int virtualKeyOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return KeyEnter;
+        return VkReturn;
     case Qt::Key_Shift:
-        return KeyShift;
+        return VkShift;
     case Qt::Key_Control:
-        return KeyCtrl;
+        return VkControl;
     case Qt::Key_Escape:
-        return KeyEsc;
+        return VkEscape;
     case Qt::Key_Space:
-        return KeySpace;
+        return VkSpace;
     case Qt::Key_PageUp:
-        return KeyPageUp;
+        return VkPageUp;
     case Qt::Key_PageDown:
-        return KeyPageDown;
+        return VkPageDown;
     case Qt::Key_Left:
-        return KeyLeft;
+        return VkLeft;
     case Qt::Key_Up:
-        return KeyUp;
+        return VkUp;
     case Qt::Key_Right:
-        return KeyRight;
+        return VkRight;
     case Qt::Key_Down:
-        return KeyDown;
+        return VkDown;
     case Qt::Key_Delete:
-        return KeyDelete;
+        return VkDelete;
     case Qt::Key_Plus:
-        return keypad ? KeyPadPlus : 0;
+        return keypad ? VkAdd : 0;
     case Qt::Key_Minus:
-        return keypad ? KeyPadMinus : 0;
+        return keypad ? VkSubtract : 0;
     default:
         return 0;
     }
