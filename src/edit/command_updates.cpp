@@ -3,6 +3,7 @@
 
 #include "edit/attribute_commands.h"
 #include "interaction/snap_commands.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
 #include <span>
@@ -11,9 +12,10 @@ namespace plandrax {
 namespace {
 
 // Enabled only while something is selected.
-constexpr int NeedSelection[] = {32808, 32926, 32791, 32887, 32888, 32837, 32787, 32786};
+constexpr int NeedSelection[] = {CmdProperties,    CmdOneTimePivot, CmdConfirm, CmdBatchTextEdit,
+                                 CmdSelectionList, CmdMoveByValue,  CmdGroup,   CmdUngroup};
 // Enabled while something is selected and no text or dimension is among it.
-constexpr int NeedLineLike[] = {32898, 32967};
+constexpr int NeedLineLike[] = {CmdHatching, CmdFrenchCurve};
 
 std::span<const Figure> selected(const CPlandraxDoc& doc) {
     return std::span(doc.working.selection).first(size_t(doc.working.selectionCount));
@@ -49,21 +51,21 @@ std::optional<CommandUpdate> viewUpdate(const CPlandraxDoc& doc, int command, in
         return ticked(snapCommand->step == snapStep);
     }
     switch (command) {
-    case 32838:
+    case CmdArrowEnd:
         return ticked(allHaveFlag(doc, 1));
-    case 32839:
+    case CmdArrowStart:
         return ticked(allHaveFlag(doc, 2));
-    case 32950:
+    case CmdRefLineEdit:
         return ticked(doc.viewState.refMode > 0);
-    case 32951:
+    case CmdRefLines:
         return ticked(doc.viewState.refMode >= 0);
-    case 32952:
+    case CmdGraphPaper:
         return ticked(doc.viewState.gridPitch != 0);
     default:
         break;
     }
-    if (command >= 32994 && command <= 32997) {
-        return ticked(doc.pointer.plusMinusMode == command - 32993);
+    if (command >= CmdRotateByKeys && command <= CmdWidthRatioByKeys) {
+        return ticked(doc.pointer.plusMinusMode == command - CmdRotateByKeys + 1);
     }
     return std::nullopt;
 }

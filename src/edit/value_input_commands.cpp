@@ -5,6 +5,7 @@
 #include "interaction/ninput.h"
 #include "model/settings.h"
 #include "platform/find_by_id.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +20,19 @@ int32_t tenths(double value) {
 
 AttributeCommand textHeight(double mm) {
     const int32_t v = tenths(std::clamp(mm, 0.5, 99.0));
-    return {32807, {Attribute::TextHeight, double(v)}, {}, SetPendingTextHeight, v};
+    return {CmdTextHeightCustom, {Attribute::TextHeight, double(v)}, {}, SetPendingTextHeight, v};
 }
 
 AttributeCommand lineWidth(double mm) {
     const int32_t v = std::clamp(tenths(mm), 1, 99);
-    return {32796, {Attribute::LineWidth, double(v)}, AttributeChange{Attribute::LineType, 1}};
+    return {CmdLineWidthCustom,
+            {Attribute::LineWidth, double(v)},
+            AttributeChange{Attribute::LineType, 1}};
 }
 
 AttributeCommand textAngle(double degrees) {
     const double d = std::clamp(degrees < 0 ? degrees + 360.0 : degrees, 0.0, 360.0);
-    return {32922,
+    return {CmdTextAngleCustom,
             {Attribute::TextAngle, d * 2.0 * std::numbers::pi / 360.0},
             {},
             SetPendingTextAngle,
@@ -38,16 +41,16 @@ AttributeCommand textAngle(double degrees) {
 
 AttributeCommand widthRatio(double ratio) {
     const int32_t v = tenths(std::clamp(ratio, 0.1, 99.0));
-    return {32824, {Attribute::WidthRatio, double(v)}, {}, SetPendingWidthRatio, v};
+    return {CmdWidthRatioCustom, {Attribute::WidthRatio, double(v)}, {}, SetPendingWidthRatio, v};
 }
 
 const ValueInputCommand Commands[] = {
-    {32807, "3.2", "任意の文字高さを入力してください。0.5～99", false, textHeight},
-    {32796, "3", "任意の線幅を入力してください。0.1～9.9", false, lineWidth},
-    {32922, "45",
+    {CmdTextHeightCustom, "3.2", "任意の文字高さを入力してください。0.5～99", false, textHeight},
+    {CmdLineWidthCustom, "3", "任意の線幅を入力してください。0.1～9.9", false, lineWidth},
+    {CmdTextAngleCustom, "45",
      "任意の文字の角度(時計回りと反対)を入力してください。-360～360\n計算式でも可　例:360/5", true,
      textAngle},
-    {32824, "0.1", "任意の縦横比を入力してください。0.1～99", false, widthRatio},
+    {CmdWidthRatioCustom, "0.1", "任意の縦横比を入力してください。0.1～99", false, widthRatio},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "interaction/drag_move.h"
 #include "interaction/pnksel.h"
 #include "model/settings.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
 #include <numbers>
@@ -119,10 +120,10 @@ struct AdjustModeCommand {
 constexpr const char* SelectFigures = "\n図形を選択してください。";
 constexpr const char* SelectTexts = "\n文字を選択してください。";
 constexpr AdjustModeCommand AdjustModeCommands[] = {
-    {32994, "＋,－,UP,DOWNで回転", SelectFigures},
-    {32995, "＋,－,UP,DOWNで拡大縮小", SelectFigures},
-    {32996, "＋,－,UP,DOWNで文字高さ変更", SelectTexts},
-    {32997, "＋,－,UP,DOWNで文字縦横比変更", SelectTexts},
+    {CmdRotateByKeys, "＋,－,UP,DOWNで回転", SelectFigures},
+    {CmdScaleByKeys, "＋,－,UP,DOWNで拡大縮小", SelectFigures},
+    {CmdTextHeightByKeys, "＋,－,UP,DOWNで文字高さ変更", SelectTexts},
+    {CmdWidthRatioByKeys, "＋,－,UP,DOWNで文字縦横比変更", SelectTexts},
 };
 
 } // namespace
@@ -169,12 +170,12 @@ void onKeyUp(KeyboardState& keys, int key) {
 }
 
 bool isAdjustModeCommand(int command) {
-    return command >= 32994 && command <= 32997;
+    return command >= CmdRotateByKeys && command <= CmdWidthRatioByKeys;
 }
 
 void runAdjustModeCommand(CPlandraxDoc& doc, int command) {
-    const AdjustModeCommand& c = AdjustModeCommands[size_t(command - 32994)];
-    doc.pointer.plusMinusMode = command - 32993;
+    const AdjustModeCommand& c = AdjustModeCommands[size_t(command - CmdRotateByKeys)];
+    doc.pointer.plusMinusMode = command - CmdRotateByKeys + 1;
     doc.viewState.guideText = c.guide;
     if (doc.working.selectionCount == 0) {
         doc.viewState.guideText += c.selectFirst;

@@ -22,7 +22,7 @@ inline constexpr const char* AdjustModeEndedGuide = "\n「＋－キーを使う�
 std::optional<std::string> onKeyDown(CPlandraxView& view, KeyboardState& keys, int key);
 void onKeyUp(KeyboardState& keys, int key);
 
-// The plus/minus adjust mode commands 32994..32997.
+// The plus/minus adjust mode commands CmdRotateByKeys..CmdWidthRatioByKeys.
 bool isAdjustModeCommand(int command);
 void runAdjustModeCommand(CPlandraxDoc& doc, int command);
 

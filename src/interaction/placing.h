@@ -5,6 +5,7 @@
 #include "display/plandrax_view.h"
 #include "display/view_geometry.h"
 #include "interaction/text_entry.h"
+#include "res/command_ids.h"
 
 #include <string>
 #include <string_view>
@@ -21,16 +22,16 @@ inline constexpr const char* TextPlacedGuide =
 
 // The placing commands, by command number.
 enum PlacingCommand : int {
-    PlaceLineRight = 32775,
-    PlaceLineLeft = 32990,
-    PlaceLineUp = 32776,
-    PlaceLineDown = 32993,
-    PlaceBox = 32773,
-    PlaceCircle = 32777,
-    PlaceArc = 32778,
-    PlaceText = 32774,
-    PlaceDimension = 32826,
-    PlaceWave = 32886,
+    PlaceLineRight = CmdPlaceLineRight,
+    PlaceLineLeft = CmdPlaceLineLeft,
+    PlaceLineUp = CmdPlaceLineUp,
+    PlaceLineDown = CmdPlaceLineDown,
+    PlaceBox = CmdPlaceBox,
+    PlaceCircle = CmdPlaceCircle,
+    PlaceArc = CmdPlaceArc,
+    PlaceText = CmdPlaceText,
+    PlaceDimension = CmdPlaceDimension,
+    PlaceWave = CmdPlaceWave,
 };
 
 inline constexpr int PlacingCommands[] = {

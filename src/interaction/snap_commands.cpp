@@ -3,6 +3,7 @@
 
 #include "model/settings.h"
 #include "platform/find_by_id.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace plandrax {
 namespace {
 
 constexpr SnapCommand Commands[] = {
-    {32784, 1}, {32781, 5}, {32782, 10}, {32783, 20}, {32869, 100},
+    {CmdSnap0_1mm, 1}, {CmdSnap0_5mm, 5}, {CmdSnap1mm, 10}, {CmdSnap2mm, 20}, {CmdSnap10mm, 100},
 };
 
 } // namespace

@@ -12,10 +12,11 @@ using namespace menu_parts;
 
 std::span<const MenuEntry> selectionContextMenu() {
     static const std::vector<MenuEntry> menu = {
-        item(32791, "確定\tESC/CR/SPC"),
+        item(CmdConfirm, "確定\tESC/CR/SPC"),
         separator(),
-        submenu("編集(コピー他)", items({57643, 57644, 57635, 57634, 57637, 57632, 57640, 32837})),
-        submenu("グループ", items({32787, 32786})),
+        submenu("編集(コピー他)", items({CmdUndo, CmdRedo, CmdCut, CmdCopy, CmdPaste, CmdDelete,
+                                         CmdRepeat, CmdMoveByValue})),
+        submenu("グループ", items({CmdGroup, CmdUngroup})),
         separator(),
         lineSizeMenu(),
         lineTypeMenu(),
@@ -25,36 +26,36 @@ std::span<const MenuEntry> selectionContextMenu() {
         rotateMenu(),
         mirrorMenu(),
         arrowMenu(),
-        chamferMenu(item(32858, "直結\tF8")),
+        chamferMenu(item(CmdConnect, "直結\tF8")),
         separator(),
-        item(32898, "ハッチング"),
-        item(32967, "雲形定規\tF11"),
+        item(CmdHatching, "ハッチング"),
+        item(CmdFrenchCurve, "雲形定規\tF11"),
         cutMenu(),
         scaleMenu(),
         separator(),
-        item(32926, "ワンタイムヘソ\tF2"),
-        item(32888, "選択図形一覧\tF9"),
-        item(32808, "プロパティ\tCtrl+L"),
+        item(CmdOneTimePivot, "ワンタイムヘソ\tF2"),
+        item(CmdSelectionList, "選択図形一覧\tF9"),
+        item(CmdProperties, "プロパティ\tCtrl+L"),
     };
     return menu;
 }
 
 std::span<const MenuEntry> paperContextMenu() {
     static const std::vector<MenuEntry> menu = {
-        item(32775, "横線(右)　　┝"),
-        item(32990, "横線(左)　　┥"),
-        item(32776, "縦線(上)　　┸"),
-        item(32993, "縦線(下)　　┰"),
-        item(32773, "BOX　　□"),
-        item(32777, "円　　　〇"),
-        item(32778, "円弧　　）"),
-        item(32774, "文字　　abc"),
-        item(32826, "寸法線　|←→|"),
-        item(32886, "波線　　～"),
+        item(CmdPlaceLineRight, "横線(右)　　┝"),
+        item(CmdPlaceLineLeft, "横線(左)　　┥"),
+        item(CmdPlaceLineUp, "縦線(上)　　┸"),
+        item(CmdPlaceLineDown, "縦線(下)　　┰"),
+        item(CmdPlaceBox, "BOX　　□"),
+        item(CmdPlaceCircle, "円　　　〇"),
+        item(CmdPlaceArc, "円弧　　）"),
+        item(CmdPlaceText, "文字　　abc"),
+        item(CmdPlaceDimension, "寸法線　|←→|"),
+        item(CmdPlaceWave, "波線　　～"),
         separator(),
-        item(32790, "部品呼び出し"),
-        item(57637, "貼り付け"),
-        item(33006, "概算面積"),
+        item(CmdCallPart, "部品呼び出し"),
+        item(CmdPaste, "貼り付け"),
+        item(CmdApproximateArea, "概算面積"),
     };
     return menu;
 }

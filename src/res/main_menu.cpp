@@ -1,6 +1,7 @@
 // The menu bar of the main window.
 #include "res/main_menu.h"
 
+#include "res/command_ids.h"
 #include "res/menu_parts.h"
 
 namespace plandrax {
@@ -9,64 +10,76 @@ namespace {
 using namespace menu_parts;
 
 MenuEntry fileMenu() {
-    return submenu("ファイル(&F)",
-                   {item(57600), item(57601), item(57602), item(57603), item(57604), separator(),
-                    item(32902), separator(), item(57607), item(57609), item(57606), separator(),
-                    item(57616), separator(), item(57665)});
+    return submenu("ファイル(&F)", {item(CmdNew), item(CmdOpen), item(CmdClose), item(CmdSave),
+                                    item(CmdSaveAs), separator(), item(CmdDxfExport), separator(),
+                                    item(CmdPrint), item(CmdPrintPreview), item(CmdPrinterSetup),
+                                    separator(), item(CmdRecentFile), separator(), item(CmdExit)});
 }
 
 MenuEntry editMenu() {
-    return submenu("編集(&E)", {item(57643), item(57644), separator(), item(57635), item(57634),
-                                item(57637), item(57632), separator(), item(57640), item(32791),
-                                item(32808), item(32837), separator(), item(57642)});
+    return submenu("編集(&E)",
+                   {item(CmdUndo), item(CmdRedo), separator(), item(CmdCut), item(CmdCopy),
+                    item(CmdPaste), item(CmdDelete), separator(), item(CmdRepeat), item(CmdConfirm),
+                    item(CmdProperties), item(CmdMoveByValue), separator(), item(CmdSelectAll)});
 }
 
 MenuEntry insertMenu() {
     return submenu("挿入(&I)",
-                   concat(items({32775, 32776, 32773, 32777, 32778, 32774, 32826, 32886}),
-                          {separator(), item(32790)}));
+                   concat(items({CmdPlaceLineRight, CmdPlaceLineUp, CmdPlaceBox, CmdPlaceCircle,
+                                 CmdPlaceArc, CmdPlaceText, CmdPlaceDimension, CmdPlaceWave}),
+                          {separator(), item(CmdCallPart)}));
 }
 
 MenuEntry shapeMenu() {
-    return submenu("加工", {lineSizeMenu(), lineTypeMenu(), separator(), textHeightMenu(),
-                            widthRatioMenu(), alignmentMenu(), separator(), rotateMenu(),
-                            mirrorMenu(), arrowMenu(), chamferMenu(item(32858)), separator(),
-                            item(32898), item(32967), separator(), cutMenu(), scaleMenu()});
+    return submenu("加工",
+                   {lineSizeMenu(), lineTypeMenu(), separator(), textHeightMenu(), widthRatioMenu(),
+                    alignmentMenu(), separator(), rotateMenu(), mirrorMenu(), arrowMenu(),
+                    chamferMenu(item(CmdConnect)), separator(), item(CmdHatching),
+                    item(CmdFrenchCurve), separator(), cutMenu(), scaleMenu()});
 }
 
 MenuEntry toolsMenu() {
-    return submenu("ツール", {item(32787), item(32786), separator(), item(33025), item(32887),
-                              separator(), item(32907), item(32888), item(32950), item(32961),
-                              item(33006), separator(), item(33101), item(33102)});
+    return submenu("ツール", {item(CmdGroup), item(CmdUngroup), separator(), item(CmdPartsMenu),
+                              item(CmdBatchTextEdit), separator(), item(CmdCheckDuplicates),
+                              item(CmdSelectionList), item(CmdRefLineEdit), item(CmdFindText),
+                              item(CmdApproximateArea), separator(), item(CmdRecordStart),
+                              item(CmdRecordStop)});
 }
 
 MenuEntry settingsMenu() {
-    return submenu("設定", {item(33023), separator(),
-                            submenu("クリッピング", items({32784, 32781, 32782, 32783, 32869})),
-                            separator(), lineSizeMenu(), lineTypeMenu(), separator(),
-                            submenu("文字高さ", textHeights()),
-                            submenu("文字縦横比", widthRatios()), alignmentMenu(),
-                            submenu("文字角度", items({32918, 32919, 32920, 32921, 32922})),
-                            separator(), item(33024)});
+    return submenu(
+        "設定",
+        {item(CmdPaperSetup), separator(),
+         submenu("クリッピング",
+                 items({CmdSnap0_1mm, CmdSnap0_5mm, CmdSnap1mm, CmdSnap2mm, CmdSnap10mm})),
+         separator(), lineSizeMenu(), lineTypeMenu(), separator(),
+         submenu("文字高さ", textHeights()), submenu("文字縦横比", widthRatios()), alignmentMenu(),
+         submenu("文字角度", items({CmdTextAngle0, CmdTextAngle90, CmdTextAngle180, CmdTextAngle270,
+                                    CmdTextAngleCustom})),
+         separator(), item(CmdTextFont)});
 }
 
 MenuEntry viewMenu() {
     return submenu("表示(&V)",
-                   {item(59392), item(59393), separator(), item(32825), item(32873), item(32874),
-                    item(33021), item(33022), separator(), item(32951), item(32952), item(32964)});
+                   {item(CmdToolBar), item(CmdStatusBar), separator(), item(CmdFitWholeSheet),
+                    item(CmdZoomIn), item(CmdZoomOut), item(CmdZoom100), item(CmdZoom200),
+                    separator(), item(CmdRefLines), item(CmdGraphPaper), item(CmdBackgroundImage)});
 }
 
 MenuEntry windowMenu() {
-    return submenu("ウィンドウ(&W)", items({57648, 57650, 57652, 57651, 57649}));
+    return submenu("ウィンドウ(&W)", items({CmdNewWindow, CmdCascade, CmdTileVertical,
+                                            CmdTileHorizontal, CmdArrangeIcons}));
 }
 
 MenuEntry helpMenu() {
-    std::vector<MenuEntry> entries = {item(57664), separator()};
+    std::vector<MenuEntry> entries = {item(CmdAbout), separator()};
     for (MenuEntry& topic :
-         items({32875, 32876, 32877, 32879, 32880, 32881, 32882, 32883, 32884, 32885, 32960})) {
+         items({CmdHelpOverview, CmdHelpMoving, CmdHelpReshaping, CmdHelpArrows, CmdHelpChamfers,
+                CmdHelpClipOut, CmdHelpDimensions, CmdHelpRotateFlip, CmdHelpParts, CmdHelpRefLines,
+                CmdHelpIniFile})) {
         entries.push_back(std::move(topic));
     }
-    return submenu("ヘルプ(&H)", concat(std::move(entries), {separator(), item(33004)}));
+    return submenu("ヘルプ(&H)", concat(std::move(entries), {separator(), item(CmdHelpWindow)}));
 }
 
 } // namespace

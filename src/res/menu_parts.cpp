@@ -1,6 +1,8 @@
 // Pieces that the menu bar and the context menus share.
 #include "res/menu_parts.h"
 
+#include "res/command_ids.h"
+
 namespace plandrax::menu_parts {
 
 using Kind = MenuEntry::Kind;
@@ -31,60 +33,73 @@ std::vector<MenuEntry> concat(std::vector<MenuEntry> a, std::initializer_list<Me
 }
 
 MenuEntry lineSizeMenu() {
-    return submenu("線サイズ", items({32792, 32793, 32794, 32795, 32796}));
+    return submenu("線サイズ", items({CmdLineWidth0_1mm, CmdLineWidth0_3mm, CmdLineWidth0_5mm,
+                                      CmdLineWidth1_0mm, CmdLineWidthCustom}));
 }
 
 MenuEntry lineTypeMenu() {
-    return submenu("線種", items({32809, 32810, 32811, 32812, 32813}));
+    return submenu("線種", items({CmdLineSolid, CmdLineDashed, CmdLineDotted, CmdLineDashDot,
+                                  CmdLineDashDotDot}));
 }
 
 std::vector<MenuEntry> textHeights() {
-    return items({32797, 32798, 32799, 32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807});
+    return items({CmdTextHeight1_8mm, CmdTextHeight2_0mm, CmdTextHeight2_2mm, CmdTextHeight2_5mm,
+                  CmdTextHeight2_8mm, CmdTextHeight3_0mm, CmdTextHeight3_2mm, CmdTextHeight4_0mm,
+                  CmdTextHeight5_0mm, CmdTextHeight10mm, CmdTextHeightCustom});
 }
 
 std::vector<MenuEntry> widthRatios() {
-    return items({32815, 32816, 32817, 32818, 32819, 32820, 32821, 32822, 32823, 32824});
+    return items({CmdWidthRatio0_5, CmdWidthRatio0_6, CmdWidthRatio0_7, CmdWidthRatio0_8,
+                  CmdWidthRatio0_9, CmdWidthRatio1_0, CmdWidthRatio1_2, CmdWidthRatio1_5,
+                  CmdWidthRatio2_0, CmdWidthRatioCustom});
 }
 
 MenuEntry textHeightMenu() {
-    return submenu("文字高さ", concat(textHeights(), {separator(), item(32996)}));
+    return submenu("文字高さ", concat(textHeights(), {separator(), item(CmdTextHeightByKeys)}));
 }
 
 MenuEntry widthRatioMenu() {
-    return submenu("文字縦横比", concat(widthRatios(), {separator(), item(32997)}));
+    return submenu("文字縦横比", concat(widthRatios(), {separator(), item(CmdWidthRatioByKeys)}));
 }
 
 MenuEntry alignmentMenu() {
-    return submenu("文字基準", items({32895, 32896, 32897}));
+    return submenu("文字基準", items({CmdAlignLeft, CmdAlignCentre, CmdAlignRight}));
 }
 
 MenuEntry rotateMenu() {
-    return submenu("回転", items({32827, 32828, 32829, 32831, 32994, 32830}));
+    return submenu("回転", items({CmdRotateLeft90, CmdRotate180, CmdRotateRight90, CmdRotateCustom,
+                                  CmdRotateByKeys, CmdRotateLeft90KeepTexts}));
 }
 
 MenuEntry mirrorMenu() {
-    return submenu("裏返し", items({32835, 32836, 32965, 32966}));
+    return submenu("裏返し", items({CmdFlipUpDown, CmdFlipLeftRight, CmdFlipCopyUpDown,
+                                    CmdFlipCopyLeftRight}));
 }
 
 MenuEntry arrowMenu() {
-    return submenu("矢印", items({32839, 32838}));
+    return submenu("矢印", items({CmdArrowStart, CmdArrowEnd}));
 }
 
 MenuEntry chamferMenu(MenuEntry connect) {
     return submenu(
         "面取り",
-        {submenu("角面", items({32840, 32841, 32842, 32843, 32844, 32845, 32846, 32847, 32848})),
-         submenu("丸面", items({32849, 32850, 32851, 32852, 32853, 32854, 32855, 32856, 32857})),
+        {submenu("角面",
+                 items({CmdChamfer2mm, CmdChamfer3mm, CmdChamfer4mm, CmdChamfer5mm, CmdChamfer6mm,
+                        CmdChamfer7mm, CmdChamfer8mm, CmdChamfer10mm, CmdChamferCustom})),
+         submenu("丸面", items({CmdRound2mm, CmdRound3mm, CmdRound4mm, CmdRound5mm, CmdRound6mm,
+                                CmdRound7mm, CmdRound8mm, CmdRound10mm, CmdRoundCustom})),
          separator(), std::move(connect)});
 }
 
 MenuEntry cutMenu() {
-    return submenu("切断/切り抜き", items({32938, 32868, 32970, 32969}));
+    return submenu("切断/切り抜き",
+                   items({CmdCutByLine, CmdClipOut, CmdCutByLineConfirmed, CmdClipOutConfirmed}));
 }
 
 MenuEntry scaleMenu() {
     return submenu("拡大縮小",
-                   items({32859, 32860, 32861, 32862, 32863, 32864, 32865, 32866, 32867, 32995}));
+                   items({CmdScale1_10, CmdScale1_5, CmdScale1_3, CmdScale1_2, CmdScale2x,
+                          CmdScale3x, CmdScale5x, CmdScale10x, CmdScaleCustom, CmdScaleByKeys}));
 }
 
 } // namespace plandrax::menu_parts

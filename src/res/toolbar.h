@@ -25,7 +25,7 @@ struct BoxItem {
 };
 
 struct AttributeBox {
-    int command;     // 32910..32915
+    int command;     // CmdLineWidthBox..CmdTextAngleBox
     int pendingSlot; // the Settings entry whose pending value selects an item
     std::span<const BoxItem> items;
 };

@@ -6,6 +6,7 @@
 #include "edit/value_input_commands.h"
 #include "interaction/snap_commands.h"
 #include "model/settings.h"
+#include "res/command_ids.h"
 
 namespace plandrax {
 
@@ -17,7 +18,8 @@ void registerAttributeHandlers(CommandRouter& router, std::function<CPlandraxDoc
             }
         });
     }
-    for (int id : {32807, 32796, 32922, 32824}) {
+    for (int id :
+         {CmdTextHeightCustom, CmdLineWidthCustom, CmdTextAngleCustom, CmdWidthRatioCustom}) {
         router.setHandler(id, [active, command = findValueInputCommand(id)] {
             if (CPlandraxDoc* doc = active()) {
                 runValueInputCommand(*doc, *command);

@@ -16,7 +16,7 @@ inline constexpr const char* StatusPanePlaceholder = "＊＊＊＊＊＊＊＊";
 inline constexpr const char* IdlePrompt = "準備完了";
 
 struct BoxSelection {
-    int box;          // 32910..32915
+    int box;          // CmdLineWidthBox..CmdTextAngleBox
     std::string text; // the item to select
 };
 

@@ -2,6 +2,7 @@
 #include "shell/help_documents.h"
 
 #include "files/whole_file.h"
+#include "res/command_ids.h"
 #include "shell/rtf_text.h"
 
 #include <algorithm>
@@ -13,10 +14,12 @@ namespace plandrax {
 namespace {
 
 constexpr std::pair<int, std::string_view> HelpDocuments[] = {
-    {32875, "ヘルプ１.rtf"},   {32876, "ヘルプ２.rtf"},   {32877, "ヘルプ３.rtf"},
-    {32879, "ヘルプ４.rtf"},   {32880, "ヘルプ５.rtf"},   {32881, "ヘルプ６.rtf"},
-    {32882, "ヘルプ７.rtf"},   {32883, "ヘルプ８.rtf"},   {32884, "ヘルプ９.rtf"},
-    {32885, "ヘルプ１０.rtf"}, {32960, "ヘルプ１１.rtf"},
+    {CmdHelpOverview, "ヘルプ１.rtf"},   {CmdHelpMoving, "ヘルプ２.rtf"},
+    {CmdHelpReshaping, "ヘルプ３.rtf"},  {CmdHelpArrows, "ヘルプ４.rtf"},
+    {CmdHelpChamfers, "ヘルプ５.rtf"},   {CmdHelpClipOut, "ヘルプ６.rtf"},
+    {CmdHelpDimensions, "ヘルプ７.rtf"}, {CmdHelpRotateFlip, "ヘルプ８.rtf"},
+    {CmdHelpParts, "ヘルプ９.rtf"},      {CmdHelpRefLines, "ヘルプ１０.rtf"},
+    {CmdHelpIniFile, "ヘルプ１１.rtf"},
 };
 
 // The first folder's copy of `name` that exists, or the name itself.

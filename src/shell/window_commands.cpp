@@ -49,17 +49,17 @@ void registerSelectionCommands(CommandRouter& router, const Active& active) {
         router.setHandler(command,
                           onActive(active, [run](DrawingWindow& w) { run(w.view().doc); }));
     };
-    onDocument(32791, confirmCommand);
+    onDocument(CmdConfirm, confirmCommand);
     onDocument(CmdDelete, [](CPlandraxDoc& doc) { doc.deleteCommand(); });
-    onDocument(32787, [](CPlandraxDoc& doc) { groupCommand(doc, true); });
-    onDocument(32786, [](CPlandraxDoc& doc) { groupCommand(doc, false); });
+    onDocument(CmdGroup, [](CPlandraxDoc& doc) { groupCommand(doc, true); });
+    onDocument(CmdUngroup, [](CPlandraxDoc& doc) { groupCommand(doc, false); });
     for (const auto& entry : {std::pair{CmdUndo, false}, {CmdRedo, true}}) {
         const bool redo = entry.second;
         router.setHandler(entry.first, onActive(active, [redo](DrawingWindow& w) {
                               undoCommand(w.view(), redo);
                           }));
     }
-    for (int command = 32994; command <= 32997; ++command) {
+    for (int command = CmdRotateByKeys; command <= CmdWidthRatioByKeys; ++command) {
         router.setHandler(command, onActive(active, [command](DrawingWindow& w) {
                               runAdjustModeCommand(w.view().doc, command);
                           }));
