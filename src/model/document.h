@@ -167,8 +167,13 @@ struct PointerAndPlacement {
     DragState drag;
 };
 
-// Scratch tables of the transfer file's reading and writing.
+// Where the last paste placed its figures, the step of the next one, and the scratch tables of
+// the transfer file's reading and writing.
 struct TransferScratch {
+    Point lastPastePivot;
+    int32_t pasteStepX = 0;
+    int32_t pasteStepY = 0;
+    int32_t pasteRepeat = 0; // 1 while a repeated paste follows the move of the first copy
     std::array<int32_t, PLOTMAX> slotRemap{};
     std::array<int32_t, GroupTableSize> groupMark{};
 };
