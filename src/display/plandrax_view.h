@@ -4,6 +4,7 @@
 #include "display/figure_painter.h"
 #include "display/map_rebuild.h"
 #include "display/view_geometry.h"
+#include "display/view_timers.h"
 #include "model/document.h"
 #include "platform/host.h"
 #include "platform/surface.h"
@@ -13,10 +14,6 @@
 #include <functional>
 
 namespace plandrax {
-
-// The view's timers started by the paint.
-inline constexpr int TimerHousekeeping = 99;
-inline constexpr int TimerBackgroundFailed = 13;
 
 // An extent (minX, minY, maxX, maxY); reset to (9999, 9999, 0, 0).
 struct MarkBox {

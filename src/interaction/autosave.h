@@ -6,8 +6,6 @@
 
 namespace plandrax {
 
-// Ticks every second from the first showing of the view.
-inline constexpr int TimerAutosave = 10;
 inline constexpr int AutosaveIdleTicks = 181;
 inline constexpr const char* AutosavedGuide = "バックアップを自動保存済み";
 

@@ -13,9 +13,6 @@
 
 namespace plandrax {
 
-// The timer that shows a grabbed selection on the overlay 10 ms after the press.
-inline constexpr int TimerFirstDragDraw = 1;
-
 // The pointer side of one drawing view.
 struct ViewPointer {
     CPlandraxView& view;

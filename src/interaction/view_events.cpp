@@ -9,15 +9,6 @@
 namespace plandrax {
 namespace {
 
-// Every timer a view may run, for the stop at its end.
-constexpr int viewTimerIds[] = {1,
-                                TimerRepaint,
-                                TimerTextEntryEnd,
-                                TimerStartFit,
-                                TimerAutosave,
-                                TimerBackgroundFailed,
-                                TimerHousekeeping};
-
 void fitOnStart(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
     view.host.killTimer(view.viewId, TimerStartFit);
@@ -61,7 +52,7 @@ void startViewTimers(CPlandraxView& view) {
 }
 
 void stopViewTimers(CPlandraxView& view) {
-    for (int id : viewTimerIds) {
+    for (int id : ViewTimers) {
         view.host.killTimer(view.viewId, id);
     }
 }

@@ -6,13 +6,6 @@
 
 namespace plandrax {
 
-// The start-up fit, 200 ms after the view is first shown.
-inline constexpr int TimerStartFit = 8;
-// One repaint 100 ms after undo and redo.
-inline constexpr int TimerRepaint = 2;
-// The commit of an ended text entry, 100 ms after Enter or Esc in the box.
-inline constexpr int TimerTextEntryEnd = 4;
-
 // Starts the timers of a view that is shown for the first time.
 void startViewTimers(CPlandraxView& view);
 // Stops every timer of a view that goes away.

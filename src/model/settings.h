@@ -36,14 +36,13 @@ enum SettingIndex : int {
     SetSnapStep = 100,
     SetKeyPointActive = 101,
     SetTextEntryOpen = 102,
-    SetPendingBoxFirst = 103, // 103..108: values for the six attribute boxes
+    // The values that the six attribute boxes are to show
     SetPendingAlignment = 103,
     SetPendingLineWidth = 104,
     SetPendingWidthRatio = 105,
     SetPendingTextAngle = 106,
     SetPendingLineType = 107,
     SetPendingTextHeight = 108,
-    SetPendingBoxLast = 108,
     SetFrameClosing = 109,
     SetUntitledCounter = 110,
     SetPendingMagnification = 111,

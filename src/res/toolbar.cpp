@@ -100,12 +100,9 @@ constexpr BoxItem TextAngles[] = {
     {"字角***", 0, 0},
 };
 
-// Settings 103..108 hold the pending values: alignment, line width, width ratio, text angle,
-// line type, text height.
 const AttributeBox Boxes[] = {
-    {CmdLineWidthBox, 104, LineWidths},   {CmdLineTypeBox, 107, LineTypes},
-    {CmdTextHeightBox, 108, TextHeights}, {CmdWidthRatioBox, 105, WidthRatios},
-    {CmdAlignmentBox, 103, Alignments},   {CmdTextAngleBox, 106, TextAngles},
+    {CmdLineWidthBox, LineWidths},   {CmdLineTypeBox, LineTypes},   {CmdTextHeightBox, TextHeights},
+    {CmdWidthRatioBox, WidthRatios}, {CmdAlignmentBox, Alignments}, {CmdTextAngleBox, TextAngles},
 };
 
 } // namespace

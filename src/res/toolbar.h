@@ -25,8 +25,7 @@ struct BoxItem {
 };
 
 struct AttributeBox {
-    int command;     // CmdLineWidthBox..CmdTextAngleBox
-    int pendingSlot; // the Settings entry whose pending value selects an item
+    int command; // CmdLineWidthBox..CmdTextAngleBox
     std::span<const BoxItem> items;
 };
 

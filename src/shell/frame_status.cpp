@@ -2,9 +2,29 @@
 #include "shell/frame_status.h"
 
 #include "model/settings.h"
+#include "res/command_ids.h"
 #include "res/toolbar.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace plandrax {
+namespace {
+
+// The settings entry whose pending value selects an item of each attribute box.
+constexpr std::pair<int, int> PendingSlots[] = {
+    {CmdLineWidthBox, SetPendingLineWidth},   {CmdLineTypeBox, SetPendingLineType},
+    {CmdTextHeightBox, SetPendingTextHeight}, {CmdWidthRatioBox, SetPendingWidthRatio},
+    {CmdAlignmentBox, SetPendingAlignment},   {CmdTextAngleBox, SetPendingTextAngle},
+};
+
+int pendingSlot(int box) {
+    return std::find_if(std::begin(PendingSlots), std::end(PendingSlots),
+                        [box](const auto& entry) { return entry.first == box; })
+        ->second;
+}
+
+} // namespace
 
 FrameStatusUpdate takeFrameStatus(ProgramState& program, int& paintedCount, int selectedCount) {
     FrameStatusUpdate update;
@@ -19,7 +39,7 @@ FrameStatusUpdate takeFrameStatus(ProgramState& program, int& paintedCount, int 
         magnification = -1;
     }
     for (const AttributeBox& box : attributeBoxes()) {
-        int32_t& pending = program.Settings[box.pendingSlot];
+        int32_t& pending = program.Settings[pendingSlot(box.command)];
         if (pending != 0) {
             update.boxes.push_back({box.command, std::string(boxItemForValue(box, pending).text)});
             pending = 0;

@@ -27,8 +27,8 @@ struct FrameStatusUpdate {
 };
 
 // Takes what is pending: the counts when `paintedCount` >= 0 (then -1), the magnification in
-// Settings[111] when >= 0 (then -1) and each box's pending value in Settings[103..108] when
-// not 0 (then 0).
+// SetPendingMagnification when >= 0 (then -1) and each box's pending value (SetPendingAlignment
+// to SetPendingTextHeight) when not 0 (then 0).
 FrameStatusUpdate takeFrameStatus(ProgramState& program, int& paintedCount, int selectedCount);
 
 } // namespace plandrax

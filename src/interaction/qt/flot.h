@@ -17,6 +17,7 @@ namespace plandrax {
 class QtHost;
 struct ProgramState;
 
+// "Flot": the floating guide window.
 class Flot : public QWidget {
     Q_OBJECT
 
