@@ -2,7 +2,6 @@
 #include "edit/value_input_commands.h"
 
 #include "edit/expression.h"
-#include "interaction/ninput.h"
 #include "model/settings.h"
 #include "platform/find_by_id.h"
 #include "res/command_ids.h"
@@ -74,20 +73,26 @@ std::optional<AttributeCommand> readTypedValue(const ValueInputCommand& command,
     return command.commandFor(*number);
 }
 
-void runValueInputCommand(CPlandraxDoc& doc, const ValueInputCommand& command) {
-    std::string text = command.initialText;
+bool askValue(Host& host, Ninput& dialog, const std::function<bool(const Ninput&)>& read) {
     for (;;) {
-        Ninput dialog(text, command.prompt);
-        const std::optional<std::string> typed = dialog.ask(doc.host);
-        if (!typed) {
-            return;
+        if (!dialog.ask(host)) {
+            return false;
         }
-        if (const std::optional<AttributeCommand> run = readTypedValue(command, *typed)) {
-            runAttributeCommand(doc, *run);
-            return;
+        if (read(dialog)) {
+            return true;
         }
-        doc.host.tell(NotANumberMessage);
-        text = *typed;
+        host.tell(NotANumberMessage);
+    }
+}
+
+void runValueInputCommand(CPlandraxDoc& doc, const ValueInputCommand& command) {
+    Ninput dialog(command.initialText, command.prompt);
+    std::optional<AttributeCommand> run;
+    if (askValue(doc.host, dialog, [&](const Ninput& typed) {
+            run = readTypedValue(command, typed.value);
+            return run.has_value();
+        })) {
+        runAttributeCommand(doc, *run);
     }
 }
 

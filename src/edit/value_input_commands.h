@@ -3,7 +3,9 @@
 #pragma once
 
 #include "edit/attribute_commands.h"
+#include "interaction/ninput.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +29,10 @@ const ValueInputCommand* findValueInputCommand(int id);
 // The attribute command that a typed text runs as; nothing when the text holds no number.
 std::optional<AttributeCommand> readTypedValue(const ValueInputCommand& command,
                                                std::string_view text);
+
+// Shows `dialog` until `read` accepts what was typed: a text it refuses is told
+// (NotANumberMessage) and asked again with what the user typed. False on Cancel.
+bool askValue(Host& host, Ninput& dialog, const std::function<bool(const Ninput&)>& read);
 
 // Asks for the value and runs it; Cancel changes nothing. A text without a number is told
 // and asked again, with what the user typed.

@@ -405,19 +405,26 @@ bool CPlandraxDoc::dissolveGroup(int32_t g) {
 
 // The groups are dissolved before the figure's deletion is journalled, so that an undo first
 // brings the figure back and then its group marks it again as a member.
+bool CPlandraxDoc::deleteSlot(int32_t s) {
+    if (!isSlot(s) || drawing.slotGroup[s] < 0) {
+        return true;
+    }
+    if (const int32_t g = drawing.slotGroup[s]; g > 0 && !dissolveGroup(g)) {
+        return false;
+    }
+    if (!journalWrite(FigureDeleted, s)) {
+        return false;
+    }
+    drawing.slotGroup[s] = -1;
+    setModified();
+    return true;
+}
+
 void CPlandraxDoc::deleteSelection() {
     for (int32_t i = 0; i < working.selectionCount; ++i) {
-        const int32_t s = working.selection[i].slot;
-        if (!isSlot(s) || drawing.slotGroup[s] < 0) {
-            continue;
-        }
-        if (const int32_t g = drawing.slotGroup[s]; g > 0 && !dissolveGroup(g)) {
+        if (!deleteSlot(working.selection[i].slot)) {
             break;
         }
-        if (!journalWrite(FigureDeleted, s)) {
-            break;
-        }
-        drawing.slotGroup[s] = -1;
     }
     setModified();
 }

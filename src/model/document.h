@@ -235,6 +235,9 @@ public:
     void groupSelection();
     void ungroupSelection();
     void deleteSelection();
+    // Deletes the stored figure of `slot` (a journalled deletion; its groups are dissolved
+    // first); true when there was nothing to delete. False when a journal write failed.
+    bool deleteSlot(int32_t slot);
     // The delete command: deletes and clears the selection and updates the views.
     void deleteCommand();
     // Dissolves g and the groups nested in it; false when a journal write failed.

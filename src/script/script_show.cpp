@@ -2,11 +2,13 @@
 #include "script/script_show.h"
 
 #include "interaction/key_point_search.h"
+#include "model/figure_codec.h"
 #include "script/script_session.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <numbers>
 
 namespace plandrax {
 namespace {
@@ -24,11 +26,44 @@ std::string kindName(int32_t kind) {
                                                          : std::to_string(kind);
 }
 
-std::string figureJson(const Figure& f) {
+std::string slotKindPoints(const Figure& f) {
     return "{\"slot\":" + std::to_string(f.slot) + ",\"kind\":\"" + kindName(int32_t(f.kind)) +
            "\",\"points\":[" + jsonPoint(f.x1, f.y1) + "," + jsonPoint(f.x2, f.y2) + "," +
-           jsonPoint(f.x3, f.y3) + "," + jsonPoint(f.x4, f.y4) +
-           "],\"pink\":" + std::to_string(f.pinkMask) + "}";
+           jsonPoint(f.x3, f.y3) + "," + jsonPoint(f.x4, f.y4) + "]";
+}
+
+std::string figureJson(const Figure& f) {
+    return slotKindPoints(f) + ",\"pink\":" + std::to_string(f.pinkMask) + "}";
+}
+
+std::string degrees(double radians) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", radians * 180 / std::numbers::pi);
+    return text;
+}
+
+// A stored figure with the fields that its points leave out.
+std::string storedJson(const Figure& f) {
+    return slotKindPoints(f) + ",\"size\":" + std::to_string(f.size) +
+           ",\"flags\":" + std::to_string(f.flags) + ",\"width\":" + std::to_string(f.lineWidth) +
+           ",\"type\":" + std::to_string(f.lineType) + ",\"degrees\":[" + degrees(f.angle1) + "," +
+           degrees(f.angle2) + "]}";
+}
+
+// The live stored figures, decoded.
+std::string stored(ScriptSession& s) {
+    const CPlandraxDoc& doc = s.doc();
+    std::string list;
+    for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
+        if (doc.drawing.slotGroup[size_t(slot)] < 0) {
+            continue;
+        }
+        Figure f;
+        decodeFigure(doc.drawing.figureTexts[size_t(slot)], f);
+        f.slot = slot;
+        list += (list.empty() ? "" : ",") + storedJson(f);
+    }
+    return "[" + list + "]";
 }
 
 std::string figures(ScriptSession& s) {
@@ -52,11 +87,14 @@ std::string selection(ScriptSession& s) {
 struct ShowField {
     std::string_view name;
     std::string (*value)(ScriptSession&);
+    // Printed only when named, not by a bare show.
+    bool onlyNamed = false;
 };
 
 constexpr ShowField ShowFields[] = {
     {"figures", figures},
     {"selection", selection},
+    {"stored", stored, true},
     {"pivot",
      [](ScriptSession& s) { return jsonPoint(s.doc().pointer.pivotX, s.doc().pointer.pivotY); }},
     {"pivotFixed",
@@ -110,7 +148,8 @@ void checkShowFields(const std::vector<std::string>& names) {
 std::string showLine(ScriptSession& session, const std::vector<std::string>& names) {
     std::string line = "{";
     for (const ShowField& field : ShowFields) {
-        if (!names.empty() && std::find(names.begin(), names.end(), field.name) == names.end()) {
+        const bool named = std::find(names.begin(), names.end(), field.name) != names.end();
+        if (names.empty() ? field.onlyNamed : !named) {
             continue;
         }
         line += (line.size() > 1 ? ",\"" : "\"") + std::string(field.name) +

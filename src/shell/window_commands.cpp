@@ -2,6 +2,7 @@
 #include "shell/window_commands.h"
 
 #include "display/paper_setup.h"
+#include "edit/corner_commands.h"
 #include "interaction/keyboard.h"
 #include "interaction/selection_commands.h"
 #include "interaction/view_commands.h"
@@ -66,6 +67,14 @@ void registerSelectionCommands(CommandRouter& router, const Active& active) {
     }
 }
 
+// The arrow heads, connect, chamfer and fillet of the selected lines.
+void registerCornerCommands(CommandRouter& router, const Active& active) {
+    for (int id : cornerCommandIds()) {
+        router.setHandler(
+            id, onActive(active, [id](DrawingWindow& w) { runCornerCommand(w.view().doc, id); }));
+    }
+}
+
 } // namespace
 
 void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*()> active) {
@@ -74,6 +83,7 @@ void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*(
                           runPaperSetup(w.view(), w.client());
                       }));
     registerSelectionCommands(router, active);
+    registerCornerCommands(router, active);
     for (const auto& entry : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         const bool chooseName = entry.second;
         router.setHandler(entry.first, onActive(active, [chooseName](DrawingWindow& window) {
