@@ -8,6 +8,7 @@
 #include "platform/little_endian.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace plandrax {
@@ -53,6 +54,14 @@ public:
             }
         }
         return std::string_view(scratch_);
+    }
+
+    // True when `line`, as line() returned it, lies in the bytes as it is, followed by an LF.
+    bool liesInBytes(std::string_view line) const {
+        const std::less<const char*> before;
+        const char* end = line.data() + line.size();
+        return !before(line.data(), bytes_.data()) && before(end, bytes_.data() + bytes_.size()) &&
+               *end == '\n';
     }
 
     // A 32-bit little-endian integer.
@@ -135,6 +144,37 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, DrawingReadResult& 
     doc.drawing.slotGroup[doc.drawing.figureCount++] = 0;
 }
 
+// The lines of one entity joined by LFs: a view of the file's bytes while its lines lie there
+// one after the other with plain LFs, which most files are, and a copy otherwise.
+class EntityText {
+public:
+    void clear() {
+        view_ = {};
+        copy_.clear();
+        copying_ = false;
+    }
+
+    void append(std::string_view line, bool liesInBytes) {
+        if (!copying_) {
+            if (liesInBytes && (view_.empty() || line.data() == view_.data() + view_.size())) {
+                view_ = {view_.empty() ? line.data() : view_.data(),
+                         view_.size() + line.size() + 1};
+                return;
+            }
+            copy_.assign(view_);
+            copying_ = true;
+        }
+        copy_.append(line).push_back('\n');
+    }
+
+    std::string_view text() const { return copying_ ? std::string_view(copy_) : view_; }
+
+private:
+    std::string_view view_;
+    std::string copy_;
+    bool copying_ = false;
+};
+
 // The entity phase: each entity from its code 0 line up to the next code 0 line goes to the
 // importer of a foreign file, or becomes one slot of a native one. In a DXF file the OBJECTS
 // section and whatever else follows the entity section are not read: the next SECTION ends the
@@ -142,14 +182,14 @@ void storeEntity(CPlandraxDoc& doc, std::string_view entity, DrawingReadResult& 
 EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, DxfImporter* importer,
                             DrawingReadResult& result) {
     doc.drawing.figureCount = 0;
-    std::string gathered;
+    EntityText gathered;
     size_t complete = 0; // bytes of `gathered` up to its last value line
     // Pairs belong to an entity only after its code 0 line. Those after an ENDSEC, or before
     // the first entity, are no figure: kept as one, a save would write them after the figure
     // before, and reading the file again would join the two.
     bool inEntity = false;
     auto store = [&] {
-        const std::string_view entity = std::string_view(gathered).substr(0, complete);
+        const std::string_view entity = gathered.text().substr(0, complete);
         if (importer != nullptr) {
             importer->add(entity);
         } else {
@@ -166,7 +206,7 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, DxfImporter* impo
             complete = 0;
             inEntity = true;
         }
-        gathered.append(*codeLine).push_back('\n');
+        gathered.append(*codeLine, in.liesInBytes(*codeLine));
         const auto value = in.line();
         if (!value) {
             return EntityPhaseEnd::EndOfBytes;
@@ -184,8 +224,8 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, DxfImporter* impo
             gathered.clear();
             continue;
         }
-        gathered.append(*value).push_back('\n');
-        complete = gathered.size();
+        gathered.append(*value, in.liesInBytes(*value));
+        complete = gathered.text().size();
     }
     return EntityPhaseEnd::EndOfBytes;
 }

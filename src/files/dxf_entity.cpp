@@ -2,11 +2,14 @@
 #include "files/dxf_entity.h"
 
 #include "files/dxf_pairs.h"
+#include "files/dxf_values.h"
 #include "model/figure_codec.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace plandrax {
 
@@ -58,6 +61,31 @@ FigureKind decodeDxfEntity(std::string_view text, Figure& f) {
     return kind;
 }
 
+FigureKind decodeDxfEntity(const DxfValues& values, Figure& f) {
+    const std::string_view text = values.text();
+    const std::span<const DxfPair> pairs = values.pairs();
+    // The pairs split the text as the decoder's lines do unless a CR ends a line too, or the
+    // text ends in a code line without its value.
+    const size_t walked = pairs.empty() ? 0 : pairs.back().end;
+    if (walked != text.size() || text.find('\r') != std::string_view::npos) {
+        return decodeDxfEntity(text, f);
+    }
+    f = Figure{};
+    f.lineType = 10;
+    FigureDecoder decoder(f);
+    for (const DxfPair& pair : pairs) {
+        const size_t codeEnd = size_t(pair.value.data() - text.data()) - 1;
+        if (!decoder.take(FigureDecoder::codeOf(text.substr(pair.begin, codeEnd - pair.begin)),
+                          pair.value)) {
+            break;
+        }
+    }
+    if (f.kind == KindArc) {
+        ellipseParametersToAngles(text, f);
+    }
+    return f.kind;
+}
+
 namespace {
 
 bool namesNoColour(const DxfPair& pair) {
@@ -85,10 +113,27 @@ void dropNonColours(std::string& entity) {
 
 } // namespace
 
+namespace {
+
+// True when a byte of `text` is 0x80 or above; eight bytes at a time.
+bool hasHighByte(std::string_view text) {
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x8080808080808080u) != 0) {
+            return true;
+        }
+    }
+    return std::any_of(text.begin() + std::ptrdiff_t(i), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+} // namespace
+
 bool foreignEntityTextChanges(std::string_view entity) {
     return entity.find("62\n") != std::string_view::npos ||
-           std::any_of(entity.begin(), entity.end(),
-                       [](char c) { return c == '\\' || static_cast<unsigned char>(c) >= 0x80; });
+           entity.find('\\') != std::string_view::npos || hasHighByte(entity);
 }
 
 std::string foreignEntityText(std::string_view entity, const DxfTextEncoding& encoding) {

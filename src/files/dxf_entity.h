@@ -9,11 +9,15 @@
 
 namespace plandrax {
 
+class DxfValues;
+
 // Decodes a foreign entity into a fresh record. Its line type starts at 10, which a TEXT without
 // group 41 keeps as the DXF default width factor 1.0; every other kind without group 6 is
 // written back as "CONTINUOUS" by the stored form. The start and end parameters of an ELLIPSE
 // become the polar angles of its ends.
 FigureKind decodeDxfEntity(std::string_view text, Figure& f);
+// The same from the pairs the entity's values were split into.
+FigureKind decodeDxfEntity(const DxfValues& values, Figure& f);
 
 // The type name of an entity text: the value of its first line pair ("LINE", "INSERT").
 std::string_view entityType(std::string_view entity);

@@ -33,7 +33,7 @@ int32_t lineTypeCode(std::string_view name) {
 
 Figure DxfImporter::attributes(const DxfValues& values, const DxfContext& context) const {
     Figure f;
-    decodeDxfEntity(values.text(), f);
+    decodeDxfEntity(values, f);
     if (values.has(62) && values.integer(62) == 0) {
         f.lineWidth = context.byBlockWidth;
     }

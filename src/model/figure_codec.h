@@ -16,6 +16,29 @@ inline constexpr size_t FigureTextLimit = 1000;
 // slot, points 3 and 4, lineType and text keep their values unless the text sets them.
 FigureKind decodeFigure(std::string_view text, Figure& f);
 
+// The decoder of decodeFigure for group pairs that are already split: take() each code (as
+// codeOf reads its line) with its value line, in order, until it returns false at the code 0
+// of the next entity.
+class FigureDecoder {
+public:
+    struct State {
+        int xState = 0;
+        int yState = 0;
+        bool arcForm = false; // "ARC" entity: group 40 is a radius, not a ratio
+    };
+
+    // Sets the defaults of decodeFigure in `f`.
+    explicit FigureDecoder(Figure& f);
+    bool take(int32_t code, std::string_view value);
+    // The group code of a code line: its leading digits after blanks, 0 without any.
+    static int32_t codeOf(std::string_view codeLine);
+
+private:
+    Figure& f_;
+    State state_;
+    bool first_ = true;
+};
+
 // The FigureText of `f`: the stored form, or with `exportForm` the DXF entity form. Every call
 // advances entityHandleCounter. The stored form of a TEXT or DIMENSION that would reach
 // FigureTextLimit bytes shortens `f.text` (never splitting a double-byte character).

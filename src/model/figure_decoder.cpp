@@ -107,11 +107,7 @@ double degreesToRadians(double v) {
     return v / 180.0 * std::numbers::pi;
 }
 
-struct DecodeState {
-    int xState = 0;
-    int yState = 0;
-    bool arcForm = false; // "ARC" entity: group 40 is a radius, not a ratio
-};
+using DecodeState = FigureDecoder::State;
 
 void setKindFromName(std::string_view name, Figure& f, DecodeState& s) {
     f.kind = KindNone;
@@ -324,7 +320,7 @@ int32_t leadingInteger(std::string_view line) {
     return clampToInt(negative ? -value : value);
 }
 
-FigureKind decodeFigure(std::string_view text, Figure& f) {
+FigureDecoder::FigureDecoder(Figure& f) : f_(f) {
     f.kind = KindNone;
     f.x1 = f.y1 = f.x2 = f.y2 = 0;
     f.lineWidth = 1;
@@ -333,18 +329,31 @@ FigureKind decodeFigure(std::string_view text, Figure& f) {
     f.flags = 0;
     f.refLine = 0;
     f.size = 10;
-    DecodeState state;
+    f.pinkMask = 0;
+}
+
+bool FigureDecoder::take(int32_t code, std::string_view value) {
+    if (code == 0 && !first_) {
+        return false;
+    }
+    first_ = false;
+    applyGroup(code, value, f_, state_);
+    return true;
+}
+
+int32_t FigureDecoder::codeOf(std::string_view codeLine) {
+    return leadingCode(codeLine);
+}
+
+FigureKind decodeFigure(std::string_view text, Figure& f) {
+    FigureDecoder decoder(f);
     size_t pos = 0;
-    bool first = true;
     while (pos < text.size()) {
         const int32_t code = leadingCode(nextLine(text, pos));
-        if (code == 0 && !first) {
+        if (!decoder.take(code, nextLine(text, pos))) {
             break;
         }
-        first = false;
-        applyGroup(code, nextLine(text, pos), f, state);
     }
-    f.pinkMask = 0;
     return f.kind;
 }
 

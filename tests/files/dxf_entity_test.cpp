@@ -1,5 +1,6 @@
 // Tests of the DXF entity texts: foreign ones made readable, native ones kept short.
 #include "files/dxf_entity.h"
+#include "files/dxf_values.h"
 #include "model/figure_codec.h"
 
 #include <array>
@@ -111,6 +112,38 @@ TEST(DxfEntity, ColourGroupsThatNameNoColourAreLeftOutOfForeignEntities) {
     std::string native = "  0\nLINE\n62\n 256\n";
     prepareDxfEntity(native);
     EXPECT_EQ(native, "  0\nLINE\n62\n 256\n");
+}
+
+// The importer decodes the pairs it has already split; they must read as the text does, odd
+// code lines, CRs and a code line without its value included.
+TEST(DxfEntity, PairsDecodeAsTheirText) {
+    const std::string texts[] = {
+        "  0\nLINE\n  8\n0\n 10\n1.5\n 20\n-2\n 11\n30\n 21\n40.25\n 62\n3\n",
+        "  0\nCIRCLE\n+10\n5\n-20\n6\n\n7\n1000001\n8\n 10\n1\n 40\n2.5\n",
+        "  0\nARC\n 10\n1\n 20\n2\n 40\n3\n 50\n45\n 51\n90\n  0\nLINE\n 10\n9\n",
+        "  0\nTEXT\n  1\nAB\rC\n 10\n4\n 40\n2\n 72\n1\n",
+        "  0\nLWPOLYLINE\n 10\n1\n 20\n2\n 10\n3\n 20\n4\n 10",
+        ellipse("0.5", "2.0"),
+        "",
+    };
+    for (const std::string& text : texts) {
+        Figure fromText;
+        Figure fromPairs;
+        EXPECT_EQ(decodeDxfEntity(DxfValues(text), fromPairs), decodeDxfEntity(text, fromText));
+        EXPECT_TRUE(fromPairs == fromText) << text;
+    }
+}
+
+TEST(DxfEntity, EntitiesWithBackslashesOrHighBytesAreConverted) {
+    const struct {
+        std::string entity;
+        bool changes;
+    } cases[] = {{"  0\nLINE\n 10\n1\n", false},          {"  0\nTEXT\n  1\na\\b\n", true},
+                 {"  0\nTEXT\n  1\nabcdefg\xE5\n", true}, {"  0\nTEXT\n  1\n\x80\n", true},
+                 {"  0\nLINE\n 62\n1\n", true},           {"\xFF", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(foreignEntityTextChanges(c.entity), c.changes) << c.entity;
+    }
 }
 
 } // namespace
