@@ -6,10 +6,12 @@
 //   paper "PAPER" landscape|portrait "SCALE" [thin|nothin] [reflines|noreflines] [grid|nogrid]
 //                                  the next paper setup "用紙の設定" ("paper cancel" cancels);
 //                                  a check box not named stays as shown
+//   parts STEP ...                 the next parts browser "部品の選択" (script_parts_answer.h)
 #include "display/paper_setup.h"
 #include "interaction/ninput.h"
 #include "interaction/pnksel.h"
 #include "script/script_answers.h"
+#include "script/script_parts_answer.h"
 #include "script/script_session.h"
 #include "script/script_statements.h"
 
@@ -163,6 +165,7 @@ constexpr AnswerForm AnswerForms[] = {
     {"input", "Ninput", checkInputAnswer, fillNinput, recordNinput},
     {"adjust", "pnksel", checkAdjustAnswer, fillPnksel, recordPnksel},
     {"paper", "psetup", checkPaperAnswer, fillPaperSetup, recordPaperSetup},
+    {"parts", "bhin", checkPartsAnswer, fillPartsBrowser, recordPartsBrowser},
 };
 
 std::function<ScriptAction(ScriptArgs&, int)> answerStatement(const AnswerForm& form) {

@@ -106,6 +106,7 @@ std::unique_ptr<CPlandraxDoc> startDrawing(ScriptHost& host, ProgramState& progr
         host.tell(*refused, MessageIcon::Warning);
     }
     program.Settings[SetUntitledCounter] = 1;
+    program.partsPath = ScriptPartsFolder;
     return path ? openDrawing(host, program, *path) : newDrawing(host, program);
 }
 

@@ -9,6 +9,7 @@
 #include "res/command_table.h"
 #include "shell/drawing_commands.h"
 #include "shell/dxf_export.h"
+#include "shell/parts_command.h"
 
 #include <utility>
 
@@ -84,6 +85,8 @@ void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*(
                       }));
     registerSelectionCommands(router, active);
     registerCornerCommands(router, active);
+    router.setHandler(CmdCallPart,
+                      onActive(active, [](DrawingWindow& w) { runPartsCommand(w.view().doc); }));
     for (const auto& entry : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         const bool chooseName = entry.second;
         router.setHandler(entry.first, onActive(active, [chooseName](DrawingWindow& window) {

@@ -1,6 +1,6 @@
 // The commands of the active drawing window (zoom, confirm, delete, group, undo and redo, the
-// adjust modes, arrow heads and corners, save, DXF export, close), registered the same way by
-// the main window and by command scripts.
+// adjust modes, arrow heads and corners, the parts browser, save, DXF export, close), registered
+// the same way by the main window and by command scripts.
 #pragma once
 
 #include "display/plandrax_view.h"

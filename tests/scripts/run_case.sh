@@ -8,7 +8,9 @@
 # the words that follow the script on the command line. What it did is written as:
 # the transcript (standard output), "stderr: " lines, "exit: N", then every file the folder
 # holds afterwards: drawings with their --info summary, the start drawing as "unchanged" when
-# its bytes are. --accept writes that as CASE.expected instead of comparing.
+# its bytes are. A folder CASE.parts is copied as the run's parts folder "parts", and every file
+# the parts folder holds afterwards is listed with its size. --accept writes that as
+# CASE.expected instead of comparing.
 set -uo pipefail
 
 plandrax=$(realpath "$1")
@@ -33,6 +35,10 @@ for ext in plc dxf; do
     fi
 done
 
+if [[ -d "$case_dir/$name.parts" ]]; then
+    cp -rL "$case_dir/$name.parts" "$work/parts"
+fi
+
 if [[ -f "$case_dir/$name.args" ]]; then
     read -r -a start <"$case_dir/$name.args"
 fi
@@ -49,6 +55,8 @@ actual="$work/.actual"
         [[ "$file" == "$name.script" ]] && continue
         if [[ ${#start[@]} -gt 0 && "$file" == "${start[0]}" ]] && cmp -s "$file" "$case_dir/$file"; then
             echo "file: $file unchanged"
+        elif [[ -d "$file" && "$file" == parts ]]; then
+            find parts -type f -printf 'file: %p (%s bytes)\n' | sort
         elif [[ "$file" == *.plc || "$file" == *.dxf || "$file" == *.PLC || "$file" == *.DXF ]]; then
             echo "file: $file"
             "$plandrax" --info "$file" 2>&1

@@ -1,0 +1,2 @@
+PLXCADTMP4
+not a part

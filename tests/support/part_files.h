@@ -1,0 +1,96 @@
+// Part files made in tests: the four versions of the layout, with one group of every figure.
+#pragma once
+
+#include "model/figure.h"
+#include "model/figure_codec.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace plandrax {
+
+struct PartFileSpec {
+    int version = 4;
+    int32_t scale = 1;
+    int32_t placement = 0;
+    int32_t placementY = 0; // the two bytes after the placement field
+    std::string name;       // version 4
+    std::vector<Figure> figures;
+};
+
+inline PartFileSpec partSpec(std::vector<Figure> figures, int version = 4) {
+    PartFileSpec spec;
+    spec.version = version;
+    spec.figures = std::move(figures);
+    return spec;
+}
+
+inline void appendNumber(std::string& bytes, int32_t value) {
+    bytes += char((value >> 8) & 0xFF);
+    bytes += char(value & 0xFF);
+}
+
+// The records of the figures, all in group 1, the group record naming them, and the end.
+inline std::string partFileBytes(PartFileSpec spec) {
+    static const char* const magics[] = {"PLXYCADTMP\n", "PLXCADTMP2\n", "PLXCADTMP3\n",
+                                         "PLXCADTMP4\n"};
+    std::string bytes = magics[spec.version - 1];
+    appendNumber(bytes, int32_t(spec.figures.size()));
+    if (spec.version >= 2) {
+        appendNumber(bytes, spec.scale);
+    }
+    if (spec.version >= 3) {
+        appendNumber(bytes, spec.placement);
+        appendNumber(bytes, spec.placementY);
+    }
+    if (spec.version >= 4) {
+        bytes += spec.name + "\n";
+    }
+    std::string members;
+    for (size_t i = 0; i < spec.figures.size(); ++i) {
+        const std::string text = encodeFigure(spec.figures[i], false);
+        appendNumber(bytes, int32_t(text.size()));
+        appendNumber(bytes, 1);
+        bytes += text;
+        members += char(i / 255 + 1);
+        members += char(i % 255 + 1);
+    }
+    bytes += "BLOCKDATA\n";
+    appendNumber(bytes, int32_t(members.size()));
+    bytes += members;
+    if (spec.version >= 4) {
+        bytes += "\n";
+    }
+    appendNumber(bytes, 0);
+    return bytes;
+}
+
+inline void writePartFile(const std::filesystem::path& path, const PartFileSpec& spec) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << partFileBytes(spec);
+}
+
+inline Figure partLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Figure f;
+    f.kind = KindLine;
+    f.x1 = x1;
+    f.y1 = y1;
+    f.x2 = x2;
+    f.y2 = y2;
+    return f;
+}
+
+inline Figure partBox(int32_t left, int32_t bottom, int32_t right, int32_t top) {
+    Figure f;
+    f.kind = KindLwPolyline;
+    f.x1 = f.x4 = left;
+    f.y1 = f.y2 = bottom;
+    f.x2 = f.x3 = right;
+    f.y3 = f.y4 = top;
+    return f;
+}
+
+} // namespace plandrax
