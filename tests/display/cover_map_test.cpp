@@ -1,6 +1,7 @@
 // Tests of the coverage map: clearing, line cells, key points, crossings, runs and counters.
 #include "display/cover_trace.h"
 #include "model/figure_codec.h"
+#include "tests/support/map_cells.h"
 #include "tests/support/test_random.h"
 
 #include <cmath>
@@ -260,17 +261,6 @@ std::vector<Figure> mixedDrawing() {
     return drawing;
 }
 
-// A hash of every cell of the map, read column by column.
-uint64_t mapHash(const CoverMap& map) {
-    uint64_t hash = 14695981039346656037u;
-    for (int32_t x = 0; x < CoverMapSide; ++x) {
-        for (int32_t y = 0; y < CoverMapSide; ++y) {
-            hash = (hash ^ map.at(x, y)) * 1099511628211u;
-        }
-    }
-    return hash;
-}
-
 // Rebuilds the map from the mixed drawing the way the paint does; the painted-cell counts of
 // all figures go into the hash too.
 TEST_F(CoverMapTest, RebuildOfAMixedDrawingKeepsItsCells) {
@@ -283,7 +273,8 @@ TEST_F(CoverMapTest, RebuildOfAMixedDrawingKeepsItsCells) {
         int32_t width, height;
         uint64_t expected;
     };
-    const Sheet sheets[] = {{5940, 4200, 10730350122494378863u}, {2970, 2100, 768545023322400061u}};
+    const Sheet sheets[] = {{5940, 4200, 15112122316939042823u},
+                            {2970, 2100, 3040736104055642821u}};
     for (const Sheet& sheet : sheets) {
         startTracing(tracer, map(), sheet.width, sheet.height);
         uint64_t counts = 0;
@@ -294,7 +285,9 @@ TEST_F(CoverMapTest, RebuildOfAMixedDrawingKeepsItsCells) {
             trace(f);
             counts = counts * 31 + uint64_t(tracer.paintedCells);
         }
-        EXPECT_EQ(mapHash(map()) ^ counts, sheet.expected) << sheet.width;
+        const MapCells cells = sheetCells(map(), sheet.width, sheet.height);
+        EXPECT_EQ(cellHash(cells) ^ counts, sheet.expected)
+            << writeMapImage(cells, "mixed_" + std::to_string(sheet.width));
     }
 }
 

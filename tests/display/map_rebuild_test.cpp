@@ -1,6 +1,7 @@
 // Tests of the map rebuild on a worker: the same cells and tiny flags as tracing in turn.
 #include "display/map_rebuild.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/map_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,11 @@ protected:
     }
 
     // The map's cells and the tiny flags of the figures.
-    std::pair<std::vector<uint16_t>, std::vector<uint8_t>> result() const {
-        std::vector<uint16_t> cells;
-        for (int32_t x = 0; x < doc->sheet.sheetWidth; ++x) {
-            for (int32_t y = 0; y < doc->sheet.sheetHeight; ++y) {
-                cells.push_back(doc->viewState.coverMap.at(x, y));
-            }
-        }
-        return {cells, {doc->viewState.tinyFlag.begin(), doc->viewState.tinyFlag.begin() + 600}};
+    std::pair<MapCells, std::vector<uint8_t>> result() const {
+        return std::make_pair(
+            sheetCells(doc->viewState.coverMap, doc->sheet.sheetWidth, doc->sheet.sheetHeight),
+            std::vector<uint8_t>(doc->viewState.tinyFlag.begin(),
+                                 doc->viewState.tinyFlag.begin() + 600));
     }
 
     std::vector<Figure> figures;
@@ -60,7 +58,9 @@ TEST_F(MapRebuildTest, TracesQueuedFiguresAsTracingInTurnDoes) {
             rebuild.add(traceArgsOf(f));
         }
         rebuild.finish();
-        EXPECT_TRUE(result() == inTurn) << round;
+        const auto rebuilt = result();
+        EXPECT_TRUE(sameMap(inTurn.first, rebuilt.first, "round" + std::to_string(round)));
+        EXPECT_EQ(rebuilt.second, inTurn.second) << round;
     }
 }
 

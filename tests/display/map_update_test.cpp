@@ -4,8 +4,8 @@
 #include "display/plandrax_view.h"
 #include "platform/recording_surface.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/map_cells.h"
 
-#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -71,20 +71,13 @@ public:
         }
     }
 
-    // The map's cells over the sheet, as a hash, and the tiny flags. The cells are read a
-    // strip row of four at a time.
-    std::pair<uint64_t, std::vector<uint8_t>> result() const {
+    // The map's cells over the sheet and the tiny flags.
+    std::pair<MapCells, std::vector<uint8_t>> result() const {
         const CoverMap& map = doc->viewState.coverMap;
         map.waitBuilt();
-        uint64_t hash = 1469598103934665603ull;
-        for (int32_t x = 0; x < 2970; x += CoverMap::stripWidth) {
-            for (int32_t y = 0; y < 2100; ++y) {
-                uint64_t row = 0;
-                std::memcpy(&row, &map.cells[map.cellIndex(x, y)], sizeof row);
-                hash = (hash ^ row) * 1099511628211ull;
-            }
-        }
-        return {hash, {doc->viewState.tinyFlag.begin(), doc->viewState.tinyFlag.begin() + 300}};
+        return std::make_pair(sheetCells(map, doc->sheet.sheetWidth, doc->sheet.sheetHeight),
+                              std::vector<uint8_t>(doc->viewState.tinyFlag.begin(),
+                                                   doc->viewState.tinyFlag.begin() + 300));
     }
 
     void paint(CPlandraxView& view) {
@@ -176,7 +169,9 @@ TEST_F(MapUpdateTest, TheKeptMapEqualsARebuildAfterEveryEdit) {
         const auto updated = result();
         CPlandraxView fresh(*doc, host, 2);
         paint(fresh);
-        EXPECT_TRUE(result() == updated) << edit.name;
+        const auto rebuilt = result();
+        EXPECT_TRUE(sameMap(rebuilt.first, updated.first, edit.name)) << edit.name;
+        EXPECT_EQ(rebuilt.second, updated.second) << edit.name;
     }
 }
 
