@@ -26,7 +26,8 @@ std::optional<int> runCommand(const CommandLine& line, std::ostream& out, std::o
     case CommandLineAction::Info:
         return runInfoCommand(files[0], out, err);
     case CommandLineAction::ExportDxf:
-        return runExportDxfCommand(files[0], files[1], err);
+        return runExportDxfCommand(files[0], files[1], err,
+                                   line.fullDxf ? DxfForm::Full : DxfForm::Minimal);
     case CommandLineAction::ExportPng:
         return runExportPngCommand(files[0], files[1], line.dpi, err);
     case CommandLineAction::ExportPdf:

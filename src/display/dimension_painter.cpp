@@ -22,34 +22,37 @@ int32_t extensionStep(int32_t line, int32_t measured) {
     return line >= measured ? 10 : -10;
 }
 
-void drawEnds(Surface& surface, const Figure& f, const DimensionLines& d, int32_t dimEndDots) {
-    const Point s = d.start;
-    const Point e = d.end;
+void drawEnds(Surface& surface, const DimensionEnds& ends, int32_t dimEndDots) {
     if (dimEndDots != 0) {
-        surface.line(s, e);
+        surface.line(ends.lineFrom, ends.lineTo);
         surface.setBrush({BrushStyle::Solid, Black});
-        for (const Point c : {s, e}) {
-            surface.fillEllipse(c - Point{5, 5}, c + Point{5, 5});
+        for (const Point c : {ends.arrows[0].tip, ends.arrows[1].tip}) {
+            surface.fillEllipse(c - Point{DimensionDotRadius, DimensionDotRadius},
+                                c + Point{DimensionDotRadius, DimensionDotRadius});
         }
         surface.setBrush({});
         return;
     }
-    const double dx = double(f.x1) - f.x2;
-    const double dy = double(f.y1) - f.y2;
-    if (dx * dx + dy * dy < double(shortDimensionSquared)) {
-        const Point b = offsetVector(s, e, 50);
-        const Point back = offsetVector(e, s, 50);
-        drawArrowHead(surface, e + b, e, 100);
-        drawArrowHead(surface, s + back, s, 100);
-        surface.line(s + back, e + b);
-        return;
+    for (const ArrowShaft& arrow : ends.arrows) {
+        drawArrowHead(surface, arrow.tail, arrow.tip, 100);
     }
-    drawArrowHead(surface, e, s, 100);
-    drawArrowHead(surface, s, e, 100);
-    surface.line(s, e);
+    surface.line(ends.lineFrom, ends.lineTo);
 }
 
 } // namespace
+
+DimensionEnds dimensionEndsOf(const Figure& f, const DimensionLines& d, int32_t dimEndDots) {
+    const Point s = d.start;
+    const Point e = d.end;
+    const double dx = double(f.x1) - f.x2;
+    const double dy = double(f.y1) - f.y2;
+    if (dimEndDots == 0 && dx * dx + dy * dy < double(shortDimensionSquared)) {
+        const Point b = offsetVector(s, e, 50);
+        const Point back = offsetVector(e, s, 50);
+        return {s + back, e + b, {{{e + b, e}, {s + back, s}}}};
+    }
+    return {s, e, {{{e, s}, {s, e}}}};
+}
 
 DimensionLines dimensionLinesOf(const Figure& f) {
     DimensionLines d;
@@ -107,7 +110,7 @@ void paintDimension(Surface& surface, const Figure& f, const PainterOptions& opt
     const DimensionLines d = dimensionLinesOf(f);
     surface.line(d.extension1From, d.extension1To);
     surface.line(d.extension2From, d.extension2To);
-    drawEnds(surface, f, d, options.dimEndDots);
+    drawEnds(surface, dimensionEndsOf(f, d, options.dimEndDots), options.dimEndDots);
 
     const double a = std::atan2(double(d.end.y) - d.start.y, double(d.end.x) - d.start.x);
     const std::string value = dimensionValueText(f, d, options.scaleDenominator);

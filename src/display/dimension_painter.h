@@ -1,9 +1,11 @@
 // Dimension lines: their geometry, value text and drawing.
 #pragma once
 
+#include "display/figure_shapes.h"
 #include "model/figure.h"
 #include "platform/surface.h"
 
+#include <array>
 #include <string>
 
 namespace plandrax {
@@ -17,6 +19,17 @@ struct DimensionLines {
     Point extension1From, extension1To;
     Point extension2From, extension2To;
 };
+
+// The dimension line as drawn and its two ends: arrow heads pointing along the shafts, or dots
+// of DimensionDotRadius at the tips. Dimensions measuring under 10 mm get their arrows outside.
+struct DimensionEnds {
+    Point lineFrom;
+    Point lineTo;
+    std::array<ArrowShaft, 2> arrows;
+};
+inline constexpr int32_t DimensionDotRadius = 5;
+DimensionEnds dimensionEndsOf(const Figure& dimension, const DimensionLines& lines,
+                              int32_t dimEndDots);
 
 // Horizontal when x1 = x3, else vertical when y1 = y3, else aligned with P1 -> P2.
 DimensionLines dimensionLinesOf(const Figure& dimension);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 namespace plandrax {
 
@@ -25,12 +27,13 @@ Point rayAt(const Figure& f, double angle) {
            Point{saturated(10000 * std::cos(angle)), saturated(10000 * std::sin(angle))};
 }
 
-// The head at one end of an arc, drawn from a tail point along the tangent.
-void drawArcHead(Surface& surface, const Figure& f, double angle, bool atStart, int32_t percent) {
+// The shaft of the head at one end of an arc: from a tail point along the tangent to the tip.
+// Nothing for a flat ellipse, which has no tangent direction to put a head on.
+std::optional<ArrowShaft> arcHeadShaft(const Figure& f, double angle, bool atStart) {
     const double rx = double(f.x2) - f.x1;
     const double ry = double(f.y2) - f.y1;
     if (rx == 0 || ry == 0) {
-        return; // a flat ellipse has no tangent direction to put a head on
+        return std::nullopt;
     }
     const double w = ellipseParamAngle(angle, rx, ry);
     const Point tip = pointAtParam(f, w);
@@ -38,29 +41,21 @@ void drawArcHead(Surface& surface, const Figure& f, double angle, bool atStart, 
     const double g = ry / rx * 100;
     const Point tail =
         tip + Point{roundHalfAway(100 * std::cos(tangent)), roundHalfAway(g * std::sin(tangent))};
-    drawArrowHead(surface, tail, tip, percent);
+    return ArrowShaft{tail, tip};
 }
 
 void strokeLine(Surface& surface, const Figure& f, int32_t percent) {
-    const Point p1{f.x1, f.y1};
-    const Point p2{f.x2, f.y2};
-    surface.line(p1, p2);
-    if (f.flags & 1) {
-        drawArrowHead(surface, p1, p2, percent);
-    }
-    if (f.flags & 2) {
-        drawArrowHead(surface, p2, p1, percent);
+    surface.line({f.x1, f.y1}, {f.x2, f.y2});
+    for (const ArrowShaft& shaft : arrowShaftsOf(f)) {
+        drawArrowHead(surface, shaft.tail, shaft.tip, percent);
     }
 }
 
 void strokeArc(Surface& surface, const Figure& f, int32_t percent) {
     const ArcFrame frame = arcFrameOf(f);
     surface.arc(frame.a, frame.b, frame.startRay, frame.endRay);
-    if (f.flags & 1) {
-        drawArcHead(surface, f, f.angle1, true, percent);
-    }
-    if (f.flags & 2) {
-        drawArcHead(surface, f, f.angle2, false, percent);
+    for (const ArrowShaft& shaft : arrowShaftsOf(f)) {
+        drawArrowHead(surface, shaft.tail, shaft.tip, percent);
     }
 }
 
@@ -81,6 +76,29 @@ void strokeSpline(Surface& surface, const Figure& f) {
 }
 
 } // namespace
+
+ArrowShafts arrowShaftsOf(const Figure& f) {
+    ArrowShafts shafts;
+    if (f.kind == KindLine) {
+        const Point p1{f.x1, f.y1};
+        const Point p2{f.x2, f.y2};
+        if (f.flags & 1) {
+            shafts.add({p1, p2});
+        }
+        if (f.flags & 2) {
+            shafts.add({p2, p1});
+        }
+    } else if (f.kind == KindArc) {
+        for (const auto& [bit, angle, atStart] :
+             {std::tuple{1, f.angle1, true}, std::tuple{2, f.angle2, false}}) {
+            const auto shaft = (f.flags & bit) ? arcHeadShaft(f, angle, atStart) : std::nullopt;
+            if (shaft) {
+                shafts.add(*shaft);
+            }
+        }
+    }
+    return shafts;
+}
 
 void drawArrowHead(Surface& surface, Point tail, Point tip, int32_t percent) {
     if (tail == tip) {

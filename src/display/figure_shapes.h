@@ -4,7 +4,30 @@
 #include "model/figure.h"
 #include "platform/surface.h"
 
+#include <array>
+#include <cstddef>
+
 namespace plandrax {
+
+// The shaft an arrow head points along: its head sits at `tip`.
+struct ArrowShaft {
+    Point tail;
+    Point tip;
+};
+
+// At most two shafts, without allocating: the painter asks for them on every paint.
+struct ArrowShafts {
+    std::array<ArrowShaft, 2> items{};
+    size_t count = 0;
+
+    void add(ArrowShaft shaft) { items[count++] = shaft; }
+    const ArrowShaft* begin() const { return items.data(); }
+    const ArrowShaft* end() const { return items.data() + count; }
+};
+
+// The shafts of the arrow heads of a LINE or ARC, as its flags ask for them; none for other
+// kinds.
+ArrowShafts arrowShaftsOf(const Figure& figure);
 
 // An arrow head at `tip` for a shaft from `tail`, as two barbs; nothing for a zero shaft.
 void drawArrowHead(Surface& surface, Point tail, Point tip, int32_t percent);

@@ -19,19 +19,13 @@ int32_t textAdvance(const Figure& f) {
     return saturated(advance);
 }
 
-namespace {
-
-// 0 left, 1 centre, 2 right; the alignment field truncated, any value outside counting as
-// left or right beyond them.
-int32_t alignmentOf(double alignment) {
+int32_t textAlignmentOf(double alignment) {
     return std::isnan(alignment) ? 0 : int32_t(std::clamp(alignment, -1.0, 3.0));
 }
 
-} // namespace
-
 Point textReferencePoint(const Figure& f, int32_t advance) {
     const int64_t total = int64_t(advance) * int64_t(f.text.size());
-    const int32_t alignment = alignmentOf(f.angle2);
+    const int32_t alignment = textAlignmentOf(f.angle2);
     const double off = double(alignment == 0 ? 0 : alignment == 2 ? total : total / 2);
     const int32_t halfHeight = f.size / 2;
     const double r = f.angle1;

@@ -11,6 +11,10 @@ namespace plandrax {
 // The advance of one byte: height x ratio / 20, scaled by the spacing percentage unless 0.
 int32_t textAdvance(const Figure& text);
 
+// The alignment field truncated to -1..3: the layout puts 0 at the left end, 2 at the right
+// end and every other value at the centre.
+int32_t textAlignmentOf(double alignment);
+
 // The top-left reference point of the text's cell box, so that the insertion point is the
 // vertical middle of the text at its left end, centre or right end.
 Point textReferencePoint(const Figure& text, int32_t advance);

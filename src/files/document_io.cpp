@@ -1,6 +1,7 @@
 // The framework's open and save of a drawing, around the drawing file and the safe save.
 #include "files/document_io.h"
 
+#include "files/dxf_form_setting.h"
 #include "files/safe_save.h"
 #include "files/whole_file.h"
 
@@ -60,8 +61,9 @@ std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::stri
     return result;
 }
 
-bool writeDocumentFile(CPlandraxDoc& doc, const std::string& path, std::string_view formName) {
-    if (const auto error = safeSave(path, writeDrawing(doc, formName))) {
+bool writeDocumentFile(CPlandraxDoc& doc, const std::string& path, std::string_view formName,
+                       DxfForm dxfForm) {
+    if (const auto error = safeSave(path, writeDrawing(doc, formName, dxfForm))) {
         doc.host.tell(*error, MessageIcon::Stop);
         return false;
     }
@@ -77,7 +79,7 @@ bool saveDocument(CPlandraxDoc& doc, const std::string& path) {
         doc.working.selectionCount = 0;
         doc.updateAllViews();
     }
-    if (!writeDocumentFile(doc, path, path)) {
+    if (!writeDocumentFile(doc, path, path, rememberedDxfForm(doc.host))) {
         return false;
     }
     doc.file.path = path;

@@ -16,14 +16,16 @@ std::optional<DrawingReadResult> openDocument(CPlandraxDoc& doc, const std::stri
 // The name of a drawing's backup, written by the autosave and offered at start-up.
 std::string backupPathOf(const std::string& drawingPath);
 
-// The save: refused silently for a path with "AppData" after its first character; otherwise
-// commits the selection, writes the file safely and clears the modified mark; a backup of the
-// file that is not newer than the saved file is removed, since it holds nothing more. False
-// when nothing was written (a failure is told to the user).
+// The save (a DXF name in the remembered DXF form): refused silently for a path with "AppData"
+// after its first character; otherwise commits the selection, writes the file safely and clears the
+// modified mark; a backup of the file that is not newer than the saved file is removed, since it
+// holds nothing more. False when nothing was written (a failure is told to the user).
 bool saveDocument(CPlandraxDoc& doc, const std::string& path);
 
-// Writes the document to `path` in the form its name asks for, leaving the modified mark set
-// (DXF export, autosave). False, the user told, when the file could not be written.
-bool writeDocumentFile(CPlandraxDoc& doc, const std::string& path, std::string_view formName);
+// Writes the document to `path` in the form its name asks for (a DXF name in `dxfForm`),
+// leaving the modified mark set (DXF export, autosave). False, the user told, when the file
+// could not be written.
+bool writeDocumentFile(CPlandraxDoc& doc, const std::string& path, std::string_view formName,
+                       DxfForm dxfForm = DxfForm::Minimal);
 
 } // namespace plandrax

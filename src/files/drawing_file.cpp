@@ -1,6 +1,7 @@
 // Writing the drawing file: entity section, group list, sheet and trailer lines.
 #include "files/drawing_file.h"
 
+#include "files/dxf_full_export.h"
 #include "files/dxf_header.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
@@ -105,12 +106,21 @@ void writeTrailer(const CPlandraxDoc& doc, std::string& out) {
 
 } // namespace
 
+bool isSheetValid(int32_t width, int32_t height, int32_t paperKind, int32_t scale) {
+    return paperKind >= 0 && paperKind <= 5 && width > 0 && width <= 5940 && height > 0 &&
+           height <= 5940 && scale >= 1;
+}
+
 bool isDxfName(std::string_view fileName) {
     return fileName.size() >= 4 && upperAscii(fileName.substr(fileName.size() - 4)) == ".DXF";
 }
 
-std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName) {
+std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName, DxfForm dxfForm) {
     const bool dxf = isDxfName(fileName);
+    if (dxf && dxfForm == DxfForm::Full) {
+        doc.setModified();
+        return writeFullDxf(doc);
+    }
     std::string out;
     size_t total = 4096;
     for (int32_t s = 0; s < doc.drawing.figureCount; ++s) {

@@ -38,12 +38,21 @@ inline constexpr std::string_view BinaryDxfRefusal =
     " はバイナリ形式のDXFファイルなので読み込めません。\nテキスト形式(ASCII)のDXFファイルで"
     "保存し直してから開いて下さい。";
 
+// The two forms of a DXF file we write: the minimal one of the entities alone, and the complete
+// one that other programs show as we draw and that reads back as the same drawing.
+enum class DxfForm { Minimal, Full };
+
+// True for a sheet the program can show: a paper kind 0..5, a size within the largest sheet and
+// a scale of at least 1 (a smaller one would divide by zero later).
+bool isSheetValid(int32_t width, int32_t height, int32_t paperKind, int32_t scale);
+
 // True when the last four characters of `fileName`, upper-cased, are ".DXF".
 bool isDxfName(std::string_view fileName);
 
-// The file bytes of the document: the native form, or the DXF form for a DXF name. Marks the
-// document modified (the save clears the mark).
-std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName);
+// The file bytes of the document: the native form, or for a DXF name the DXF form `dxfForm`.
+// Marks the document modified (the save clears the mark).
+std::string writeDrawing(CPlandraxDoc& doc, std::string_view fileName,
+                         DxfForm dxfForm = DxfForm::Minimal);
 
 // Tells the user how many entities did not fit the figure table, when any did not.
 void tellOverflow(CPlandraxDoc& doc, int32_t overflowFigures);

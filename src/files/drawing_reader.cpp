@@ -2,6 +2,7 @@
 #include "files/drawing_file.h"
 #include "files/dxf_drawing.h"
 #include "files/dxf_entity.h"
+#include "files/dxf_full_import.h"
 #include "files/dxf_header.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
@@ -275,8 +276,7 @@ bool readSheet(FileReader& in, CPlandraxDoc& doc) {
     const auto height = in.integer();
     const auto kind = in.integer();
     const auto scale = in.integer();
-    if (!scale || *kind < 0 || *kind > 5 || *width <= 0 || *width > 5940 || *height <= 0 ||
-        *height > 5940 || *scale < 1) {
+    if (!scale || !isSheetValid(*width, *height, *kind, *scale)) {
         return false;
     }
     doc.sheet.sheetWidth = *width;
@@ -392,6 +392,10 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
     result.limmaxY = header.limits.limmaxY;
     result.notDrawing = !header.sectionSeen;
     doc.newDrawing();
+    if (header.fullForm && readFullDxf(doc, bytes)) {
+        doc.viewState.guideText = std::string(fileName) + " を開きました。";
+        return result;
+    }
     if (header.isForeign()) {
         return readForeignDrawing(in, doc, header, fileName, result);
     }

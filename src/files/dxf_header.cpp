@@ -25,6 +25,11 @@ bool DxfHeader::take(int32_t code, std::string_view value) {
     ++pairCount;
     tables.take(code, value);
     sectionSeen = sectionSeen || (code == 0 && value == "SECTION");
+    if (code == 0) {
+        inAppId_ = value == "APPID";
+    } else if (code == 2 && inAppId_ && value == FullDxfAppId) {
+        fullForm = true;
+    }
     if (code == 9) {
         wantLtscale_ = wantLtscale_ || value == "$LTSCALE";
         wantLimmaxX_ = wantLimmaxX_ || value == "$LIMMAX";

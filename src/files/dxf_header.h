@@ -15,6 +15,10 @@ inline constexpr std::string_view DxfCodePageHeader =
     "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n"
     "  0\nENDSEC\n";
 
+// The application name of the extended data of our complete DXF form, which carries what the
+// entities of other programs cannot hold.
+inline constexpr std::string_view FullDxfAppId = "PLANDRAX";
+
 // The limits of a drawing as a DXF header gives them: $LTSCALE and $LIMMAX, whole millimetres.
 // These defaults are what a native drawing "has".
 struct DxfLimits {
@@ -32,6 +36,7 @@ struct DxfHeader {
     bool sectionSeen = false; // a section started: the bytes are a drawing file or DXF
     int32_t insUnits = 0;     // $INSUNITS: the drawing's length unit, 0 when none is named
     DxfTables tables;         // layers and blocks
+    bool fullForm = false;    // the APPID table names our application: our complete form
 
     // Takes one line pair of the header phase; false, without taking it, for the code 2 value
     // "ENTITIES" that ends the phase.
@@ -53,6 +58,7 @@ private:
     bool wantVersion_ = false;
     bool wantCodePage_ = false;
     bool wantUnits_ = false;
+    bool inAppId_ = false;
 };
 
 // True for a file in binary DXF, which starts with this signature.

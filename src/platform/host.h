@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plandrax {
 
@@ -28,6 +29,10 @@ struct FileDialogOptions {
     std::string folder;
     std::string defaultExtension;
     std::string initialName;
+    // Forms offered beside the name (the DXF export's "最小 (従来の形式)" and "完全"); when
+    // `choice` is set, the chooser starts at *choice and leaves the chosen index there.
+    std::vector<std::string> choices;
+    size_t* choice = nullptr;
 };
 
 // Implemented by the Qt layer for the program and by ScriptedHost in tests and headless runs.

@@ -45,6 +45,10 @@ std::optional<std::string> ScriptedHost::chooseOpenFile(const FileDialogOptions&
 
 std::optional<std::string> ScriptedHost::chooseSaveFile(const FileDialogOptions& options) {
     fileDialogs.push_back(options);
+    if (options.choice != nullptr && !chosenChoices.empty()) {
+        *options.choice = chosenChoices.front();
+        chosenChoices.pop_front();
+    }
     return nextChoice(chosenFiles);
 }
 

@@ -28,6 +28,8 @@ public:
     // Paths returned by the next file choosers, in order; an empty queue cancels.
     std::deque<std::string> chosenFiles;
     std::vector<FileDialogOptions> fileDialogs;
+    // The form each next save chooser that offers choices takes; an empty queue keeps its own.
+    std::deque<size_t> chosenChoices;
 
     // Answers to the next dialogs, in order: each fills the dialog's fields and returns its
     // end code. An empty queue cancels. The names of the dialogs shown are recorded.

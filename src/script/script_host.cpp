@@ -90,10 +90,25 @@ Answer ScriptHost::message(const std::string& text, MessageIcon icon, MessageBut
     return answer;
 }
 
-std::optional<std::string> ScriptHost::chooseFile(const std::string& kind) {
+std::string ScriptHost::takeChoice(const QueuedAnswer& answer, const FileDialogOptions& options) {
+    const std::string& label = answer.words[1].text;
+    for (size_t i = 0; options.choice != nullptr && i < options.choices.size(); ++i) {
+        if (options.choices[i] == label) {
+            *options.choice = i;
+            return quoteText(label);
+        }
+    }
+    throw ScriptLineError(answer.line, "the file chooser offers no form " + quoteText(label));
+}
+
+std::optional<std::string> ScriptHost::chooseFile(const std::string& kind,
+                                                  const FileDialogOptions& options) {
     const std::optional<QueuedAnswer> queued = takeAnswer(FileDialog);
     const bool cancel = !queued || !queued->words.front().quoted;
-    const std::string chosen = cancel ? "cancel" : quoteText(queued->words.front().text);
+    std::string chosen = cancel ? "cancel" : quoteText(queued->words.front().text);
+    if (!cancel && queued->words.size() > 1) {
+        chosen += " " + takeChoice(*queued, options);
+    }
     transcript_.line("file " + kind + " -> " + chosen + (queued ? "" : " (default)"));
     if (cancel) {
         return std::nullopt;
@@ -103,12 +118,12 @@ std::optional<std::string> ScriptHost::chooseFile(const std::string& kind) {
 
 std::optional<std::string> ScriptHost::chooseOpenFile(const FileDialogOptions& options) {
     fileDialogs.push_back(options);
-    return chooseFile("open");
+    return chooseFile("open", options);
 }
 
 std::optional<std::string> ScriptHost::chooseSaveFile(const FileDialogOptions& options) {
     fileDialogs.push_back(options);
-    return chooseFile("save");
+    return chooseFile("save", options);
 }
 
 int ScriptHost::runDialog(DialogRules& dialog) {

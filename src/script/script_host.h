@@ -51,7 +51,10 @@ public:
     void killTimer(int viewId, int timerId) override;
 
 private:
-    std::optional<std::string> chooseFile(const std::string& kind);
+    std::optional<std::string> chooseFile(const std::string& kind,
+                                          const FileDialogOptions& options);
+    // The form an answer names after its path, set in the chooser; a fault when none matches.
+    static std::string takeChoice(const QueuedAnswer& answer, const FileDialogOptions& options);
 
     struct Timing {
         uint32_t due = 0;

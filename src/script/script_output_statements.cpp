@@ -1,5 +1,6 @@
-// The output statements: show [FIELD ...]; save [PATH]; export-dxf [PATH]; export-png PATH;
-// export-pdf PATH. A PATH answers the file chooser of the save-as or DXF export command.
+// The output statements: show [FIELD ...]; save [PATH]; export-dxf [PATH [FORM]];
+// export-png PATH; export-pdf PATH. A PATH answers the file chooser of the save-as or DXF export
+// command, and a FORM ("最小 (従来の形式)", "完全") the form it offers.
 #include "res/command_table.h"
 #include "script/script_session.h"
 #include "script/script_show.h"
@@ -27,9 +28,11 @@ std::function<ScriptAction(ScriptArgs&, int)> savingStatement(std::string_view n
         if (args.atEnd()) {
             return [withoutPath](ScriptSession& s) { s.runCommand(withoutPath); };
         }
-        const std::string path = args.text("path");
+        QueuedAnswer answer{line, std::string(name), {{args.text("path"), true}}};
+        if (!args.atEnd()) {
+            answer.words.push_back({args.text("form"), true});
+        }
         args.end();
-        const QueuedAnswer answer{line, std::string(name), {{path, true}}};
         return [answer, withPath](ScriptSession& s) {
             s.doc();
             s.host.queueAnswer(FileDialog, answer, true);

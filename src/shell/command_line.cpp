@@ -19,13 +19,14 @@ struct OptionForm {
     size_t operandCount;
     bool takesDpi = false;
     size_t optionalOperands = 0; // may follow the operandCount ones
+    bool takesFull = false;
 };
 
 constexpr OptionForm Forms[] = {
     {"--help", "-h", CommandLineAction::Help, "", 0},
     {"--version", "", CommandLineAction::Version, "", 0},
     {"--info", "", CommandLineAction::Info, "FILE", 1},
-    {"--export-dxf", "", CommandLineAction::ExportDxf, "IN OUT", 2},
+    {"--export-dxf", "", CommandLineAction::ExportDxf, "IN OUT [--full]", 2, false, 0, true},
     {"--export-png", "", CommandLineAction::ExportPng, "IN OUT [--dpi N]", 2, true},
     {"--export-pdf", "", CommandLineAction::ExportPdf, "IN OUT", 2},
     {"--script", "", CommandLineAction::Script, "SCRIPT [FILE]", 1, false, 1},
@@ -68,6 +69,8 @@ std::variant<CommandLine, CommandLineError> parseForm(const OptionForm& form,
             if (std::holds_alternative<CommandLineError>(parsed)) {
                 return parsed;
             }
+        } else if (form.takesFull && rest[i] == "--full") {
+            line.fullDxf = true;
         } else if (looksLikeOption(rest[i])) {
             return unknownOption(rest[i]);
         } else {

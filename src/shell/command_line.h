@@ -23,7 +23,8 @@ struct CommandLine {
     CommandLineAction action = CommandLineAction::Windows;
     // The files named: the drawings to open, or the input and output of a headless command.
     std::vector<std::string> operands;
-    int dpi = 96; // --export-png only
+    int dpi = 96;         // --export-png only
+    bool fullDxf = false; // --export-dxf only: the complete DXF form
 };
 
 // Arguments that ask for no form: what to print on the error stream (the usage where it helps)

@@ -5,12 +5,13 @@
 
 namespace plandrax {
 
-int runExportDxfCommand(const std::string& in, const std::string& out, std::ostream& err) {
+int runExportDxfCommand(const std::string& in, const std::string& out, std::ostream& err,
+                        DxfForm form) {
     const auto opened = openHeadless(in, err);
     if (!opened->result) {
         return 1;
     }
-    return writeHeadlessOutput(out, writeDrawing(*opened->doc, ".DXF"), err) ? 0 : 1;
+    return writeHeadlessOutput(out, writeDrawing(*opened->doc, ".DXF", form), err) ? 0 : 1;
 }
 
 } // namespace plandrax

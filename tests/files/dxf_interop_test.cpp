@@ -3,6 +3,7 @@
 #include "files/document_io.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
+#include "tests/support/command_output.h"
 #include "tests/support/document_fixture.h"
 
 #include <cmath>
@@ -17,26 +18,6 @@ namespace plandrax {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The standard output of a shell command; fails the test when it does not succeed.
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot run " << command;
-        return out;
-    }
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out.append(buffer, n);
-    }
-    EXPECT_EQ(::pclose(pipe), 0) << command;
-    return out;
-}
-
-std::string script(const char* name) {
-    return "/usr/bin/python3 '" + std::string(PLANDRAX_INTEROP_SCRIPTS) + "/" + name + "' ";
-}
 
 class DxfInteropTest : public DocumentTest {
 protected:
@@ -79,7 +60,7 @@ protected:
     static void SetUpTestSuite() {
         folder = new fs::path(fs::path(::testing::TempDir()) /
                               ("plandrax-ezdxf-" + std::to_string(::getpid())));
-        commandOutput(script("make_dxf_fixtures.py") + "'" + folder->string() + "'");
+        commandOutput(interopScript("make_dxf_fixtures.py") + "'" + folder->string() + "'");
     }
 
     static void TearDownTestSuite() {
@@ -377,8 +358,8 @@ struct PeerView {
 };
 
 PeerView peerView(const fs::path& file) {
-    std::istringstream lines(
-        commandOutput(script("dump_dxf_extents.py") + "'" + file.string() + "' 2>/dev/null"));
+    std::istringstream lines(commandOutput(interopScript("dump_dxf_extents.py") + "'" +
+                                           file.string() + "' 2>/dev/null"));
     PeerView out;
     for (std::string word; lines >> word;) {
         if (word == "COUNT") {

@@ -1,5 +1,7 @@
 // Tests of the DXF export command and of the DXF form of the drawing file.
+#include "files/document_io.h"
 #include "files/drawing_file.h"
+#include "files/dxf_form_setting.h"
 #include "files/dxf_header.h"
 #include "files/safe_save.h"
 #include "files/whole_file.h"
@@ -69,6 +71,30 @@ TEST_F(DxfExportTest, WritesTheChosenFileAndLeavesAGuideText) {
     EXPECT_EQ(doc->viewState.guideText, "DXFファイルを出力しました。");
     EXPECT_TRUE(doc->isModified());
     EXPECT_TRUE(host.messages.empty());
+}
+
+// The chooser offers the two forms, starting at the one chosen last; saving under a DXF name
+// takes the remembered form too.
+TEST_F(DxfExportTest, TheChosenFormIsWrittenAndRemembered) {
+    place(line(0, 0, 1000, 0));
+    const struct {
+        std::deque<size_t> choice;
+        bool full;
+    } cases[] = {{{}, false}, {{1}, true}, {{}, true}, {{0}, false}, {{}, false}};
+    for (const auto& c : cases) {
+        host.fileDialogs.clear();
+        host.chosenFiles = {path};
+        host.chosenChoices = c.choice;
+        exportDxfCommand(*doc, "");
+        ASSERT_EQ(host.fileDialogs.size(), 1u);
+        EXPECT_EQ(host.fileDialogs[0].choices,
+                  (std::vector<std::string>{"最小 (従来の形式)", "完全"}));
+        EXPECT_EQ(exported().find("AC1015") != std::string::npos, c.full);
+        EXPECT_EQ(rememberedDxfForm(host), c.full ? DxfForm::Full : DxfForm::Minimal);
+    }
+    rememberDxfForm(host, DxfForm::Full);
+    ASSERT_TRUE(saveDocument(*doc, path));
+    EXPECT_NE(exported().find("AC1015"), std::string::npos);
 }
 
 TEST_F(DxfExportTest, CancelWritesNothing) {

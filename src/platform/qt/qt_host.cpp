@@ -2,9 +2,12 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -97,6 +100,29 @@ QSettings programSettings() {
     return QSettings(QStringLiteral("Marquelle"), QStringLiteral("Plandrax"));
 }
 
+// The forms a save chooser offers, as a box of their own under the file type: Qt's own dialog,
+// since the desktop's choosers take no extra fields.
+QComboBox* addChoices(QFileDialog& dialog, const FileDialogOptions& options) {
+    if (options.choice == nullptr || options.choices.empty()) {
+        return nullptr;
+    }
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    auto* forms = new QComboBox(&dialog);
+    forms->setObjectName(QStringLiteral("formChoice"));
+    for (const std::string& choice : options.choices) {
+        forms->addItem(QString::fromStdString(choice));
+    }
+    forms->setCurrentIndex(int(std::min(*options.choice, options.choices.size() - 1)));
+    const int row = layout->rowCount();
+    layout->addWidget(new QLabel(QStringLiteral("形式:"), &dialog), row, 0);
+    layout->addWidget(forms, row, 1);
+    return forms;
+}
+
 } // namespace
 
 QString qtFileFilter(const std::string& filter) {
@@ -153,8 +179,12 @@ std::optional<std::string> QtHost::chooseSaveFile(const FileDialogOptions& optio
     dialog.setDefaultSuffix(QString::fromStdString(options.defaultExtension));
     // The caller asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QComboBox* forms = addChoices(dialog, options);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return noteFile(std::nullopt);
+    }
+    if (forms != nullptr) {
+        *options.choice = size_t(forms->currentIndex());
     }
     return noteFile(chosen(dialog.selectedFiles().front()));
 }
