@@ -24,7 +24,7 @@ protected:
 TEST_F(CommandLineTest, TheCommandLineNeedsTwoFiles) {
     std::ostringstream out, err;
     EXPECT_EQ(runHeadlessCommand({"--export-dxf", "a.plc"}, out, err), 2);
-    EXPECT_EQ(err.str(), "Usage: plandrax --export-dxf IN OUT\n");
+    EXPECT_EQ(err.str(), "Usage: plandrax --export-dxf IN OUT [--full]\n");
     const fs::path target = folder / "cli.dxf";
     EXPECT_EQ(
         runHeadlessCommand({"--export-dxf", writeCircleAndText(folder), target.string()}, out, err),

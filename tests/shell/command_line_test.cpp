@@ -22,6 +22,7 @@ TEST(CommandLine, FormsAndTheirOperands) {
         CommandLineAction action;
         Args operands;
         int dpi;
+        bool fullDxf = false;
     };
     const Case cases[] = {
         {{}, CommandLineAction::Windows, {}, 96},
@@ -34,6 +35,16 @@ TEST(CommandLine, FormsAndTheirOperands) {
         {{"--version"}, CommandLineAction::Version, {}, 96},
         {{"--info", "a.plc"}, CommandLineAction::Info, {"a.plc"}, 96},
         {{"--export-dxf", "a.plc", "a.dxf"}, CommandLineAction::ExportDxf, {"a.plc", "a.dxf"}, 96},
+        {{"--export-dxf", "a.plc", "a.dxf", "--full"},
+         CommandLineAction::ExportDxf,
+         {"a.plc", "a.dxf"},
+         96,
+         true},
+        {{"--export-dxf", "--full", "a.plc", "a.dxf"},
+         CommandLineAction::ExportDxf,
+         {"a.plc", "a.dxf"},
+         96,
+         true},
         {{"--export-png", "a", "b"}, CommandLineAction::ExportPng, {"a", "b"}, 96},
         {{"--export-png", "a", "b", "--dpi", "300"}, CommandLineAction::ExportPng, {"a", "b"}, 300},
         {{"--export-png", "--dpi", "1200", "a", "b"},
@@ -49,6 +60,7 @@ TEST(CommandLine, FormsAndTheirOperands) {
         EXPECT_EQ(line.action, c.action) << ::testing::PrintToString(c.args);
         EXPECT_EQ(line.operands, c.operands) << ::testing::PrintToString(c.args);
         EXPECT_EQ(line.dpi, c.dpi) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.fullDxf, c.fullDxf) << ::testing::PrintToString(c.args);
     }
 }
 
@@ -63,7 +75,9 @@ TEST(CommandLine, RefusalsNameWhatIsWrongAndExitWith2) {
         {{"--info", "a", "b"}, "Usage: plandrax --info FILE\n"},
         {{"--info", "a", "--dpi", "5"}, "plandrax: unknown option --dpi\n" + usage},
         {{"--help", "a"}, "Usage: plandrax --help\n"},
-        {{"--export-dxf", "a"}, "Usage: plandrax --export-dxf IN OUT\n"},
+        {{"--export-dxf", "a"}, "Usage: plandrax --export-dxf IN OUT [--full]\n"},
+        {{"--export-dxf", "a", "--full"}, "Usage: plandrax --export-dxf IN OUT [--full]\n"},
+        {{"--export-pdf", "a", "b", "--full"}, "plandrax: unknown option --full\n" + usage},
         {{"--export-png", "a"}, "Usage: plandrax --export-png IN OUT [--dpi N]\n"},
         {{"--export-png", "a", "b", "--dpi", "0"}, dpi},
         {{"--export-png", "a", "b", "--dpi", "12x"}, dpi},
@@ -86,7 +100,7 @@ TEST(CommandLine, UsageListsEveryForm) {
                                   "       plandrax -h | --help\n"
                                   "       plandrax --version\n"
                                   "       plandrax --info FILE\n"
-                                  "       plandrax --export-dxf IN OUT\n"
+                                  "       plandrax --export-dxf IN OUT [--full]\n"
                                   "       plandrax --export-png IN OUT [--dpi N]\n"
                                   "       plandrax --export-pdf IN OUT\n"
                                   "       plandrax --script SCRIPT [FILE]\n");
