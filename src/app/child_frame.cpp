@@ -30,6 +30,14 @@ Extent CChildFrame::client() const {
     return static_cast<PlandraxViewWidget*>(widget())->client();
 }
 
+PointerState& CChildFrame::pointerState() {
+    return static_cast<PlandraxViewWidget*>(widget())->pointer().state;
+}
+
+void CChildFrame::movePointerTo(Point pixel) {
+    static_cast<PlandraxViewWidget*>(widget())->movePointerTo(pixel);
+}
+
 void CChildFrame::closeEvent(QCloseEvent* event) {
     if (closing_) {
         event->accept();

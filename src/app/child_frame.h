@@ -38,6 +38,8 @@ public:
     Extent client() const override;
     void closeCommand() override { closeDrawing(); }
     void titleChanged() override { updateCaption(); }
+    PointerState& pointerState() override;
+    void movePointerTo(Point pixel) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "interaction/guide_window.h"
 #include "interaction/placing.h"
 #include "interaction/qt/flot.h"
+#include "interaction/qt/move_dialog.h"
 #include "interaction/qt/ninput_dialog.h"
 #include "interaction/qt/plandrax_view_widget.h"
 #include "interaction/qt/pnksel_dialog.h"
@@ -165,6 +166,7 @@ void CPlandraxApp::registerCommands() {
         return child ? &child->document() : nullptr;
     });
     host_.registerDialog("Ninput", runNinputDialog);
+    host_.registerDialog("move", runMoveDialog);
     registerPrintCommands(router_, host_, frame_.get(), [this] { return activeView(); });
     host_.registerDialog("pnksel", runPnkselDialog);
     frame_->actions().refreshEnabled();

@@ -1,4 +1,4 @@
-// Turning and scaling the selected figures about the pivot.
+// Turning, mirroring and scaling the selected figures about the pivot.
 #pragma once
 
 #include "model/document.h"
@@ -13,8 +13,25 @@ Point rotatePoint(const CPlandraxDoc& doc, Point p, double a);
 
 // Turns every selected figure counter-clockwise by `a` radians about the pivot, repaints and
 // summarises. An arc turns its centre by `a` but its axes and angles by the nearest quarter
-// turn (told when that differs). -1, with a message, when nothing is selected.
+// turn (told once per arc when that differs). -1, with a message, when nothing is selected.
 int rotateSelection(CPlandraxDoc& doc, double a);
+
+// As rotateSelection for every selected figure but the texts, which keep their place and
+// angle; repaints without a summary.
+int rotateKeepingTexts(CPlandraxDoc& doc, double a);
+
+enum class MirrorAxis {
+    TopBottom, // y reflected about the pivot's y
+    LeftRight, // x reflected about the pivot's x
+};
+
+// Reflects every selected figure about the line through the pivot; texts and circles move
+// only their insertion point or centre, arcs get their angles reflected. Repaints.
+int mirrorSelection(CPlandraxDoc& doc, MirrorAxis axis);
+
+// Commits the selection, mirrors it and commits the mirrored figures as new ones: the
+// originals stay and the selection holds the copies.
+void mirroredCopy(CPlandraxDoc& doc, MirrorAxis axis);
 
 // Scales every point of the selected figures by `f` about the pivot, and the radius or
 // height of circles and texts; repaints. -1, with a message, when nothing is selected.

@@ -34,8 +34,8 @@ void movePoints(Figure& f, Point step, int32_t mask) {
     int32_t* ys[] = {&f.y1, &f.y2, &f.y3, &f.y4};
     for (int bit = 0; bit < 4; ++bit) {
         if (mask & (1 << bit)) {
-            *xs[bit] += step.x;
-            *ys[bit] += step.y;
+            *xs[bit] = saturated(int64_t(*xs[bit]) + step.x);
+            *ys[bit] = saturated(int64_t(*ys[bit]) + step.y);
         }
     }
 }
@@ -51,7 +51,10 @@ void dragMove(CPlandraxDoc& doc, Point point, int modifiers) {
     if (modifiers & ModShift) {
         step = lockedStep(drag, step);
     }
-    const bool pinkOnly = (modifiers & ModCtrl) != 0;
+    moveSelection(doc, step, (modifiers & ModCtrl) != 0);
+}
+
+void moveSelection(CPlandraxDoc& doc, Point step, bool pinkOnly) {
     for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
         Figure& f = doc.working.selection[size_t(i)];
         movePoints(f, step, pinkOnly ? f.pinkMask : 0b1111);

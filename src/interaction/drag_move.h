@@ -14,4 +14,8 @@ void dragMove(CPlandraxDoc& doc, Point point, int modifiers);
 // Adds `step` to the points of `figure` whose bit is set in `mask` (bit 0 P1 .. bit 3 P4).
 void movePoints(Figure& figure, Point step, int32_t mask);
 
+// Adds `step` to every point of the selected figures or, with `pinkOnly`, to their pink points
+// only, wave lines then getting new control points.
+void moveSelection(CPlandraxDoc& doc, Point step, bool pinkOnly);
+
 } // namespace plandrax

@@ -165,6 +165,9 @@ struct PointerAndPlacement {
     // Set while the mouse button is held after a press in the drawing.
     int32_t buttonDown = 0;
     DragState drag;
+    // The last typed move, in real-size tenths of a millimetre; offered by the next one.
+    int32_t lastMoveX = 0;
+    int32_t lastMoveY = 0;
 };
 
 // Where the last paste placed its figures, the step of the next one, and the scratch tables of

@@ -2,12 +2,14 @@
 //   answer ok|yes|no|cancel        the next message box
 //   file "PATH" | file cancel      the next file chooser
 //   input "TEXT" [realsize]        the next one-value dialog "任意入力" ("input cancel" cancels)
+//   input "RIGHT" "UP" [deform]    the next numeric move "移動量数値入力" instead
 //   adjust rotate|scale|height|ratio|cancel   the next dialog "＋－キーを使う"
 //   paper "PAPER" landscape|portrait "SCALE" [thin|nothin] [reflines|noreflines] [grid|nogrid]
 //                                  the next paper setup "用紙の設定" ("paper cancel" cancels);
 //                                  a check box not named stays as shown
 //   parts STEP ...                 the next parts browser "部品の選択" (script_parts_answer.h)
 #include "display/paper_setup.h"
+#include "interaction/move.h"
 #include "interaction/ninput.h"
 #include "interaction/pnksel.h"
 #include "script/script_answers.h"
@@ -39,21 +41,41 @@ void checkFileAnswer(ScriptArgs& args) {
     checkCancelOrText(args, "file path", [](ScriptArgs& a) { a.end(); });
 }
 
+// One value with its option, or two (the numeric move's right and up) with theirs.
 void checkInputAnswer(ScriptArgs& args) {
     checkCancelOrText(args, "input value", [](ScriptArgs& a) {
+        const bool twoValues = a.atText();
+        if (twoValues) {
+            a.text("up value");
+        }
         if (!a.atEnd()) {
-            a.choice("input option", {"realsize"});
+            a.choice("input option", {twoValues ? "deform" : "realsize"});
         }
         a.end();
     });
 }
 
-int fillNinput(DialogRules& rules, const QueuedAnswer* answer, std::string& shown) {
-    Ninput& dialog = dynamic_cast<Ninput&>(rules);
+// True when the answer cancels, with what the transcript shows for it.
+bool cancels(const QueuedAnswer* answer, std::string& shown) {
+    if (answer && answer->words.front().quoted) {
+        return false;
+    }
+    shown += answer ? "cancel" : "cancel (default)";
+    return true;
+}
+
+bool hasTwoValues(const QueuedAnswer& answer) {
+    return answer.words.size() > 1 && answer.words[1].quoted;
+}
+
+int fillNinput(Ninput& dialog, const QueuedAnswer* answer, std::string& shown) {
     shown = quoteText(dialog.prompt) + " " + quoteText(dialog.value) + " -> ";
-    if (!answer || !answer->words.front().quoted) {
-        shown += answer ? "cancel" : "cancel (default)";
+    if (cancels(answer, shown)) {
         return DialogCancel;
+    }
+    if (hasTwoValues(*answer)) {
+        throw ScriptLineError(answer->line,
+                              std::string("the dialog ") + Ninput::Title + " takes one value");
     }
     const ScriptWord& first = answer->words.front();
     const bool realSize = answer->words.size() > 1;
@@ -65,6 +87,31 @@ int fillNinput(DialogRules& rules, const QueuedAnswer* answer, std::string& show
     dialog.realSize = realSize;
     shown += quoteText(first.text) + (realSize ? " realsize" : "");
     return DialogOk;
+}
+
+int fillMove(Move& dialog, const QueuedAnswer* answer, std::string& shown) {
+    shown = quoteText(dialog.prompt) + " " + quoteText(dialog.right) + " " + quoteText(dialog.up) +
+            " -> ";
+    if (cancels(answer, shown)) {
+        return DialogCancel;
+    }
+    if (!hasTwoValues(*answer)) {
+        throw ScriptLineError(answer->line, std::string("the dialog ") + Move::Title +
+                                                " takes two values, right and up");
+    }
+    dialog.right = answer->words[0].text;
+    dialog.up = answer->words[1].text;
+    dialog.deform = answer->words.size() > 2;
+    shown +=
+        quoteText(dialog.right) + " " + quoteText(dialog.up) + (dialog.deform ? " deform" : "");
+    return DialogOk;
+}
+
+int fillInput(DialogRules& rules, const QueuedAnswer* answer, std::string& shown) {
+    if (auto* move = dynamic_cast<Move*>(&rules)) {
+        return fillMove(*move, answer, shown);
+    }
+    return fillNinput(dynamic_cast<Ninput&>(rules), answer, shown);
 }
 
 // The adjust dialog's buttons in the order of Pnksel::Choices.
@@ -142,11 +189,15 @@ std::string recordPaperSetup(const DialogRules& rules, int code) {
     return words;
 }
 
-std::string recordNinput(const DialogRules& rules, int code) {
-    const auto& dialog = dynamic_cast<const Ninput&>(rules);
+std::string recordInput(const DialogRules& rules, int code) {
     if (code != DialogOk) {
         return "input cancel";
     }
+    if (const auto* move = dynamic_cast<const Move*>(&rules)) {
+        return "input " + quoteText(move->right) + " " + quoteText(move->up) +
+               (move->deform ? " deform" : "");
+    }
+    const auto& dialog = dynamic_cast<const Ninput&>(rules);
     return "input " + quoteText(dialog.value) + (dialog.realSize ? " realsize" : "");
 }
 
@@ -162,7 +213,7 @@ std::string recordPnksel(const DialogRules&, int code) {
 constexpr AnswerForm AnswerForms[] = {
     {"answer", MessageDialog, checkMessageAnswer, nullptr, nullptr},
     {"file", FileDialog, checkFileAnswer, nullptr, nullptr},
-    {"input", "Ninput", checkInputAnswer, fillNinput, recordNinput},
+    {"input", "Ninput", checkInputAnswer, fillInput, recordInput, "move"},
     {"adjust", "pnksel", checkAdjustAnswer, fillPnksel, recordPnksel},
     {"paper", "psetup", checkPaperAnswer, fillPaperSetup, recordPaperSetup},
     {"parts", "bhin", checkPartsAnswer, fillPartsBrowser, recordPartsBrowser},
@@ -196,7 +247,7 @@ std::span<const AnswerForm> answerForms() {
 
 const AnswerForm* answerFormFor(std::string_view dialog) {
     for (const AnswerForm& form : AnswerForms) {
-        if (form.dialog == dialog) {
+        if (form.dialog == dialog || (!form.alsoDialog.empty() && form.alsoDialog == dialog)) {
             return &form;
         }
     }

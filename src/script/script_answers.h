@@ -42,6 +42,8 @@ struct AnswerForm {
     int (*fill)(DialogRules& dialog, const QueuedAnswer* answer, std::string& shown);
     // The statement that answers the dialog as the user did, who closed it with `code`.
     std::string (*record)(const DialogRules& dialog, int code);
+    // A second dialog that takes the answers of this form from the same queue, or empty.
+    std::string_view alsoDialog = {};
 };
 
 // The statements that answer the host's own boxes as the user did.
@@ -49,7 +51,8 @@ std::string recordedAnswer(Answer answer);
 std::string recordedFile(const std::optional<std::string>& path);
 
 std::span<const AnswerForm> answerForms();
-// The form whose answers the dialog called `dialog` takes, or nullptr.
+// The form whose answers the dialog called `dialog` takes, or nullptr. Its answers wait in the
+// queue of the form's `dialog`.
 const AnswerForm* answerFormFor(std::string_view dialog);
 
 } // namespace plandrax

@@ -30,6 +30,8 @@ public:
     bool atEnd() const { return next_ == words_.size(); }
     // The next word when it is the unquoted `word`; it is then taken.
     bool take(std::string_view word);
+    // The next word is a text in double quotes.
+    bool atText() const { return !atEnd() && words_[next_].quoted; }
 
     // A whole number from `min` to `max`.
     int32_t number(std::string_view what, int32_t min = -CoordinateLimit,

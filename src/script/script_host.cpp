@@ -134,7 +134,7 @@ int ScriptHost::runDialog(DialogRules& dialog) {
         transcript_.line("dialog " + name + " -> cancel (default)");
         return DialogCancel;
     }
-    const std::optional<QueuedAnswer> queued = takeAnswer(name);
+    const std::optional<QueuedAnswer> queued = takeAnswer(form->dialog);
     std::string shown;
     const int code = form->fill(dialog, queued ? &*queued : nullptr, shown);
     transcript_.line("dialog " + name + " " + shown);

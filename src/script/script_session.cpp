@@ -226,6 +226,12 @@ void ScriptSession::deliver(PointerAction action, PointerInput input) {
     settle();
 }
 
+void ScriptSession::movePointerTo(Point pixel) {
+    transcript.line("pointer px " + std::to_string(pixel.x) + " " + std::to_string(pixel.y));
+    settle();
+    pointer(PointerAction::Move, {true, pixel.x, pixel.y}, {});
+}
+
 void ScriptSession::apply(const PointerOutcome& outcome) {
     if (outcome.status) {
         host.showStatus(*outcome.status);

@@ -40,6 +40,9 @@ public:
     Extent client() const override { return client_; }
     void closeCommand() override;
     void titleChanged() override {}
+    PointerState& pointerState() override { return pointer_->state; }
+    // The pointer's move is told in the transcript and reaches the view as a pointer move.
+    void movePointerTo(Point pixel) override;
 
     // The window appears (its timers start and the clock passes its start fit); at the first
     // statement that is not "window".

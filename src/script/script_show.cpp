@@ -75,11 +75,12 @@ std::string figures(ScriptSession& s) {
     return std::to_string(live);
 }
 
-std::string selection(ScriptSession& s) {
+// The selected working copies, each as `json` writes it.
+std::string selectedList(ScriptSession& s, std::string (*json)(const Figure&)) {
     const CPlandraxDoc& doc = s.doc();
     std::string list;
     for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
-        list += (i > 0 ? "," : "") + figureJson(doc.working.selection[size_t(i)]);
+        list += (i > 0 ? "," : "") + json(doc.working.selection[size_t(i)]);
     }
     return "[" + list + "]";
 }
@@ -93,8 +94,9 @@ struct ShowField {
 
 constexpr ShowField ShowFields[] = {
     {"figures", figures},
-    {"selection", selection},
+    {"selection", [](ScriptSession& s) { return selectedList(s, figureJson); }},
     {"stored", stored, true},
+    {"shapes", [](ScriptSession& s) { return selectedList(s, storedJson); }, true},
     {"pivot",
      [](ScriptSession& s) { return jsonPoint(s.doc().pointer.pivotX, s.doc().pointer.pivotY); }},
     {"pivotFixed",

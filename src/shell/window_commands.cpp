@@ -10,6 +10,7 @@
 #include "shell/drawing_commands.h"
 #include "shell/dxf_export.h"
 #include "shell/parts_command.h"
+#include "shell/transform_handlers.h"
 
 #include <utility>
 
@@ -87,6 +88,7 @@ void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*(
     registerCornerCommands(router, active);
     router.setHandler(CmdCallPart,
                       onActive(active, [](DrawingWindow& w) { runPartsCommand(w.view().doc); }));
+    registerTransformHandlers(router, active);
     for (const auto& entry : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         const bool chooseName = entry.second;
         router.setHandler(entry.first, onActive(active, [chooseName](DrawingWindow& window) {

@@ -297,7 +297,7 @@ TEST_F(ShellTest, StatusPanesStartWithTheirTextsAndFollowPendingValues) {
 
 TEST_F(ShellTest, CommandsNotBuiltYetAreGreyed) {
     start();
-    for (int command : {32827, 32938, 32907, 32828}) {
+    for (int command : {32938, 32907, 32969}) {
         EXPECT_FALSE(action(command)->isEnabled()) << command;
     }
     for (int command : {57664, 57606, 33004, 32875, 57665, 59392, 59393, 32792, 32796, 32783, 32838,

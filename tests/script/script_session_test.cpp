@@ -94,7 +94,7 @@ TEST_F(ScriptSessionTest, AcceleratorsRunTheirCommandAndGreyedCommandsAreRefused
     session->runCommand(CmdFitWholeSheet);
     session->key(VkAdd, {.ctrl = true});
     EXPECT_EQ(session->view().place().zoom, 253);
-    EXPECT_THROW(session->runCommand(32827), ScriptError);
+    EXPECT_THROW(session->runCommand(32898), ScriptError);
 }
 
 TEST_F(ScriptSessionTest, AnswersMustFitTheirMessageBox) {

@@ -1,11 +1,12 @@
 // The one-value dialog's widget.
 #include "interaction/qt/ninput_dialog.h"
 
+#include "platform/qt/dialog_buttons.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace plandrax {
@@ -17,15 +18,11 @@ NinputDialog::NinputDialog(Ninput& rules, QWidget* parent)
     setWindowTitle(QString::fromUtf8(Ninput::Title));
     realSize_->setEnabled(rules.realSizeEnabled);
     realSize_->setChecked(rules.realSize);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addWidget(value_);
     layout->addWidget(realSize_);
-    layout->addWidget(buttons);
+    layout->addWidget(okCancelButtons(*this));
     value_->selectAll();
     value_->setFocus();
 }

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -117,6 +118,10 @@ PlandraxViewWidget::~PlandraxViewWidget() {
 
 Extent PlandraxViewWidget::client() const {
     return {viewport()->width(), viewport()->height()};
+}
+
+void PlandraxViewWidget::movePointerTo(Point pixel) {
+    QCursor::setPos(viewport()->mapToGlobal(QPoint(pixel.x, pixel.y)));
 }
 
 void PlandraxViewWidget::invalidateAll() {

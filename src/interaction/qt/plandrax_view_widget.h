@@ -46,6 +46,9 @@ public:
     // Tells whether a context menu's command can run; without it every item is greyed.
     void setCommandAvailable(CommandAvailable available) { available_ = std::move(available); }
     const ViewPointer& pointer() const { return pointer_; }
+    ViewPointer& pointer() { return pointer_; }
+    // Puts the mouse pointer on a client pixel.
+    void movePointerTo(Point pixel);
     // A placing command; a text opens the entry box over the view.
     void placeCommand(int command);
     // The keys' Shift and Ctrl state as the view's key messages saw them.
