@@ -3,6 +3,7 @@
 
 #include "display/plandrax_view.h"
 #include "files/drawing_file.h"
+#include "files/part_preview.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
 #include "model/program_state.h"
@@ -196,6 +197,16 @@ void fuzzPaintFigures(const uint8_t* data, size_t size) {
 void fuzzReadSettings(const uint8_t* data, size_t size) {
     setDefaults(program);
     readSettingsText(program, bytes(data, size));
+}
+
+void fuzzPartPreview(const uint8_t* data, size_t size) {
+    const PartPreview preview = parsePartPreview(bytes(data, size));
+    check(preview.result == 0 || preview.result == -2);
+    check(preview.figures.size() <= PreviewRecordLimit);
+    const int32_t scale = previewScale(preview);
+    check(scale >= 0 && scale <= 100);
+    RecordingSurface surface(1020, 524);
+    paintPartPreview(surface, preview, {350, 472});
 }
 
 } // namespace plandrax

@@ -35,4 +35,8 @@ void fuzzReadDxf(const uint8_t* data, size_t size);
 // and between screen and printer.
 void fuzzPaintFigures(const uint8_t* data, size_t size);
 
+// Reads the bytes as a part file's thumbnail and paints it into a grid cell of a recording
+// surface, checking that at most PreviewRecordLimit figures are kept and the scale fits 0..100.
+void fuzzPartPreview(const uint8_t* data, size_t size);
+
 } // namespace plandrax

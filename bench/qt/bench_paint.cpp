@@ -1,6 +1,7 @@
 // Benchmarks of the view's paint: the whole paint of a full A2 drawing onto an image, the
 // repaints a user waits for, the coverage map rebuild alone, and the map clear. `--write-sample
 // FILE` writes that drawing.
+#include "bench/qt/run_benchmarks.h"
 #include "display/cover_trace.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
@@ -301,14 +302,10 @@ int writeSample(const char* path) {
 } // namespace plandrax
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    plandrax::installFaceSubstitutions();
-    if (argc == 3 && std::strcmp(argv[1], "--write-sample") == 0) {
-        return plandrax::writeSample(argv[2]);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return plandrax::runOffscreenBenchmarks(argc, argv, [argc, argv]() -> std::optional<int> {
+        if (argc == 3 && std::strcmp(argv[1], "--write-sample") == 0) {
+            return plandrax::writeSample(argv[2]);
+        }
+        return std::nullopt;
+    });
 }

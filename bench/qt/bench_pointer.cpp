@@ -1,6 +1,7 @@
 // Benchmarks of the pointer over a drawing of 10000 figures: the key point search of one
 // pointer move, the rectangle scan, and one drag step of a selected figure with the overlay
 // drawn over the kept picture, as the view's paint event does.
+#include "bench/qt/run_benchmarks.h"
 #include "bench/sample_figures.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
@@ -188,10 +189,5 @@ BENCHMARK(BM_DragStepWithOverlay)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace plandrax
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return plandrax::runOffscreenBenchmarks(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "app/print_commands.h"
 #include "app/window_recorder.h"
 #include "display/qt/text_font_resolver.h"
+#include "files/qt/parts_browser_dialog.h"
 #include "interaction/guide_window.h"
 #include "interaction/placing.h"
 #include "interaction/qt/flot.h"
@@ -30,6 +31,7 @@
 #include "shell/folder_paths.h"
 #include "shell/help_documents.h"
 #include "shell/leftovers.h"
+#include "shell/parts_command.h"
 #include "shell/window_commands.h"
 
 #include <QAction>
@@ -114,15 +116,30 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
 }
 
 // The drawings named on the command line, each in its window, before the main window shows;
-// a new drawing when none of them opened.
+// a new drawing when none of them opened. Parts files named there are placed in the last one.
 bool CPlandraxApp::openStartupDrawings(const QStringList& files) {
-    bool opened = false;
+    CChildFrame* last = nullptr;
+    std::vector<std::string> parts;
     for (const QString& file : files) {
-        if (auto doc = openStartupDrawing(host_, program_, file.toStdString())) {
-            opened = addDrawing(std::move(doc)) != nullptr || opened;
+        const std::string path = file.toStdString();
+        if (classifyDrop({path}).action == DropAction::PlacePart) {
+            parts.push_back(path);
+        } else if (auto doc = openStartupDrawing(host_, program_, path)) {
+            if (CChildFrame* child = addDrawing(std::move(doc))) {
+                last = child;
+            }
         }
     }
-    return opened || addDrawing(newDrawing(host_, program_)) != nullptr;
+    if (!last) {
+        last = addDrawing(newDrawing(host_, program_));
+    }
+    if (!last) {
+        return false;
+    }
+    for (const std::string& part : parts) {
+        placePartFile(last->document(), part);
+    }
+    return true;
 }
 
 // Qt's own texts (standard buttons, file and print dialogs) in Japanese like the rest.
@@ -169,6 +186,7 @@ void CPlandraxApp::registerCommands() {
     host_.registerDialog("move", runMoveDialog);
     registerPrintCommands(router_, host_, frame_.get(), [this] { return activeView(); });
     host_.registerDialog("pnksel", runPnkselDialog);
+    host_.registerDialog("bhin", runPartsBrowserDialog);
     frame_->actions().refreshEnabled();
 }
 
@@ -428,8 +446,16 @@ void CPlandraxApp::onFilesDropped(const std::vector<std::string>& paths) {
     case DropAction::OpenDrawing:
         openFile(drop.path);
         break;
-    case DropAction::PlacePart:
+    case DropAction::PlacePart: {
+        CChildFrame* child = activeChild();
+        if (!child) {
+            child = addDrawing(newDrawing(host_, program_));
+        }
+        if (child) {
+            placePartFile(child->document(), drop.path);
+        }
         break;
+    }
     case DropAction::Refuse:
         host_.tell(unsuitableFileMessage(drop.path));
         break;

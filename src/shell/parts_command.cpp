@@ -97,6 +97,21 @@ void registerPart(CPlandraxDoc& doc, const std::string& path, bool frame) {
     writePartFile(doc, *target, frame, exists);
 }
 
+// Shows the drawing again after the browser or a placement.
+void showPlaced(CPlandraxDoc& doc) {
+    doc.updateAllViews();
+    doc.host.showStatus(FunctionKeyLegend);
+}
+
+void placePartFile(CPlandraxDoc& doc, const std::string& path) {
+    if (doc.working.selectionCount > 0) {
+        commitSelection(doc);
+    }
+    readTransfer(doc, path);
+    summariseSelection(doc);
+    showPlaced(doc);
+}
+
 void runPartsCommand(CPlandraxDoc& doc) {
     if (doc.working.selectionCount > 0) {
         commitSelection(doc);
@@ -120,8 +135,7 @@ void runPartsCommand(CPlandraxDoc& doc) {
         registerPart(doc, browser.chosenPath, frame);
         break;
     case PartsAction::Place:
-        doc.updateAllViews();
-        doc.host.showStatus(FunctionKeyLegend);
+        showPlaced(doc);
         break;
     }
 }

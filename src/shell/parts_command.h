@@ -23,6 +23,10 @@ inline constexpr const char* RewriteErrorMessage = "書き換えエラーです�
 // whole, so that a failed write leaves the former part as it was.
 void registerPart(CPlandraxDoc& doc, const std::string& path, bool frame);
 
+// Places the part file `path` in the drawing, selected (a dropped part, or one named on the
+// command line): the selection is committed first.
+void placePartFile(CPlandraxDoc& doc, const std::string& path);
+
 // "部品呼び出し": commits the selection, opens the browser over the program's parts folder and
 // does what it ended with: places the chosen part, or registers the selection as a new part
 // or frame or over the chosen one.
