@@ -5,8 +5,10 @@
 #include "display/painter_geometry.h"
 #include "model/cover_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -118,6 +120,45 @@ ArcFrame arcFrameOf(const Figure& f) {
 
 Point arcPointAt(const Figure& f, double angle) {
     return pointAtParam(f, ellipseParamAngle(angle, double(f.x2) - f.x1, double(f.y2) - f.y1));
+}
+
+namespace {
+
+SheetArea areaOf(std::initializer_list<double> xs, std::initializer_list<double> ys) {
+    return {std::min(xs), std::min(ys), std::max(xs), std::max(ys)};
+}
+
+} // namespace
+
+std::optional<SheetArea> shapeReach(const Figure& f) {
+    SheetArea area;
+    switch (f.kind) {
+    case KindLine:
+        area = areaOf({double(f.x1), double(f.x2)}, {double(f.y1), double(f.y2)});
+        break;
+    case KindLwPolyline:
+    case KindSpline: // a Bezier curve lies within its control points
+        area = areaOf({double(f.x1), double(f.x2), double(f.x3), double(f.x4)},
+                      {double(f.y1), double(f.y2), double(f.y3), double(f.y4)});
+        break;
+    case KindCircle:
+        area = areaOf({double(f.x1) - f.size, double(f.x1) + f.size},
+                      {double(f.y1) - f.size, double(f.y1) + f.size});
+        break;
+    case KindArc: {
+        const double rx = std::abs(double(f.x2) - f.x1);
+        const double ry = std::abs(double(f.y2) - f.y1);
+        area = areaOf({f.x1 - rx, f.x1 + rx}, {f.y1 - ry, f.y1 + ry});
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    // Arrow heads reach about 22 units from their tip, and a pen half its width (at least 2)
+    // beyond the outline.
+    const double margin = 40.0 + std::max(2.0, std::abs(double(f.lineWidth)));
+    return SheetArea{area.minX - margin, area.minY - margin, area.maxX + margin,
+                     area.maxY + margin};
 }
 
 void strokeShape(Surface& surface, const Figure& f, int32_t arrowPercent) {

@@ -46,6 +46,10 @@ Point arcPointAt(const Figure& arc, double angle);
 
 // The outline of a LINE, LWPOLYLINE, SPLINE, CIRCLE or ARC with its arrow heads; other kinds
 // draw nothing.
+// The area that the outline, fill and arrow heads of a line, box, wave line, circle or arc can
+// touch, its pen's width included; nothing for texts, dimensions and other kinds.
+std::optional<SheetArea> shapeReach(const Figure& f);
+
 void strokeShape(Surface& surface, const Figure& figure, int32_t arrowPercent);
 
 // Fills the inside of a LWPOLYLINE, CIRCLE or ARC (closed by its chord) with the brush.

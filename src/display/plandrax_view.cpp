@@ -1,6 +1,7 @@
 // The drawing view: surface preparation, the whole paint and its side effects.
 #include "display/plandrax_view.h"
 
+#include "display/figure_shapes.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 
@@ -76,6 +77,7 @@ void CPlandraxView::OnDraw(Surface& surface) {
     options.scaleDenominator = doc.sheet.scaleDenominator;
     options.refMode = doc.viewState.refMode;
     groupsMetCount_ = 0;
+    shown_ = surface.shownSheet();
     indexSelection();
     const int32_t visited = paintSlots(surface);
     if (!options.draftPaint && doc.working.selectionCount > 0 && !surface.isPrinter()) {
@@ -134,12 +136,20 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
         if (doc.pointer.buttonDown == 0) {
             paintSelected(surface, index);
         }
-    } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit) {
+    } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit && mayShow(paintRecord)) {
         paintFigure(surface, paintRecord, options, false);
     }
     if (keepsCoverMap) {
         rebuild_.add(MapFigure{traceArgsOf(paintRecord), stored});
     }
+}
+
+bool CPlandraxView::mayShow(const Figure& f) const {
+    if (!shown_ || f.slot == options.dupSlot || f.slot == options.tinySlot) {
+        return true; // the warning marker lies beside the figure
+    }
+    const std::optional<SheetArea> reach = shapeReach(f);
+    return !reach || reach->overlaps(*shown_);
 }
 
 void CPlandraxView::paintSelected(Surface& surface, int32_t index) {

@@ -92,9 +92,13 @@ private:
     };
     std::array<GroupMarks, GroupTableSize> groupsMet_;
     int32_t groupsMetCount_ = 0;
+    std::optional<SheetArea> shown_; // of the surface being painted
     // Brings the coverage map up to date with the figures of this paint, beside the drawing.
     MapRebuild rebuild_;
 
+    // False for a figure that lies wholly outside what the surface shows: it is not drawn,
+    // though the map still takes it.
+    bool mayShow(const Figure& f) const;
     void indexSelection();
     void paintSlot(Surface& surface, int32_t slot);
     void paintSelected(Surface& surface, int32_t index);

@@ -44,6 +44,8 @@ public:
     int32_t mappedZoom = -1;
     int32_t mappedOriginX = 0;
     int32_t mappedOriginY = 0;
+    // What shownSheet() answers: nothing unless a test sets it.
+    std::optional<SheetArea> shown;
 
     // The recorded calls of one kind, in order.
     std::vector<DrawCall> callsOf(DrawOp op) const;
@@ -53,6 +55,7 @@ public:
     int32_t clientHeight() const override { return height_; }
     void setScreenMapping(int32_t zoom, int32_t originX, int32_t originY) override;
     void setPrinterMapping() override { mappedZoom = 0; }
+    std::optional<SheetArea> shownSheet() const override { return shown; }
     void setPen(const Pen& pen) override { pen_ = pen; }
     void setBrush(const Brush& brush) override { brush_ = brush; }
     void setMixMode(MixMode mode) override { mix_ = mode; }

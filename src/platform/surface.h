@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +83,18 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// A rectangle of the sheet, in sheet units.
+struct SheetArea {
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
+
+    bool overlaps(const SheetArea& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+};
+
 // An image to draw: `argb` holds width x height pixels, rows from the top.
 struct RasterImage {
     int32_t width = 0;
@@ -106,6 +119,9 @@ public:
     virtual void setScreenMapping(int32_t zoom, int32_t originX, int32_t originY) = 0;
     // One sheet unit is 0.1 mm of paper, the sheet origin at the page's bottom-left corner.
     virtual void setPrinterMapping() = 0;
+    // The part of the sheet that the mapping shows, a few pixels wider on every side; nothing
+    // when the surface cannot tell, and then everything is drawn.
+    virtual std::optional<SheetArea> shownSheet() const { return std::nullopt; }
 
     virtual void setPen(const Pen& pen) = 0;
     virtual void setBrush(const Brush& brush) = 0;

@@ -145,6 +145,53 @@ TEST_F(ViewPaintTest, FiguresBeyondTheLargestSheetAreTracedButNotDrawn) {
     EXPECT_EQ(doc->viewState.coverMap.at(5500, 100), 0);
 }
 
+// What lies wholly outside the part of the sheet that the surface shows is not drawn, though
+// the map still takes it; outlines and wide pens that reach in are drawn, and so are texts.
+TEST_F(ViewPaintTest, FiguresOutsideTheShownSheetAreTracedButNotDrawn) {
+    Figure circle;
+    circle.kind = KindCircle;
+    circle.x1 = 1100, circle.y1 = 300, circle.size = 150;
+    Figure arc = circle;
+    arc.kind = KindArc;
+    arc.x2 = 1250, arc.y2 = 450, arc.angle1 = 1.0, arc.angle2 = 2.0;
+    Figure wide = line(1045, 100, 1045, 600); // 100 units wide: reaches x 995
+    wide.lineWidth = 100;
+    Figure text;
+    text.kind = KindText;
+    text.x1 = 1500, text.y1 = 300, text.size = 40, text.text = "AB";
+    const struct {
+        const char* name;
+        Figure figure;
+        bool drawn;
+    } cases[] = {
+        {"line inside", line(100, 100, 400, 100), true},
+        {"line far right", line(1100, 100, 1400, 100), false},
+        {"line crossing in", line(900, 100, 1400, 100), true},
+        {"box below", box(100, -400, 200), false},
+        {"circle reaching in", circle, true},
+        {"arc box reaching in", arc, true},
+        {"wide pen reaching in", wide, true},
+        {"text far right", text, true},
+    };
+    for (const auto& c : cases) {
+        doc->drawing.figureCount = 0;
+        place(c.figure);
+        RecordingSurface surface(1000, 700);
+        surface.shown = SheetArea{0, 0, 1000, 700};
+        view->OnDraw(surface);
+        const bool drawn =
+            std::any_of(surface.calls.begin(), surface.calls.end(),
+                        [](const DrawCall& call) { return call.pen.colour != cyan; });
+        EXPECT_EQ(drawn, c.drawn) << c.name;
+    }
+    doc->drawing.figureCount = 0;
+    const int32_t slot = place(line(1100, 100, 1400, 100));
+    RecordingSurface surface(1000, 700);
+    surface.shown = SheetArea{0, 0, 1000, 700};
+    view->OnDraw(surface);
+    EXPECT_EQ(doc->viewState.coverMap.at(1200, 100), slot);
+}
+
 TEST_F(ViewPaintTest, SingleLineHandlesAndPivot) {
     place(line(100, 100, 510, 300));
     doc->selectById(0);

@@ -130,7 +130,9 @@ void PainterSurface::setMapping(double scale, double dx, double dy) {
     const double spacing = printer_ ? dotsPerInch_ / 96.0 : 1.0;
     brushTransform_ = QTransform::fromScale(spacing, spacing) * mapping_.inverted();
     hatchTiles_.clear();
+    pens_.clear();
     painter_.setTransform(mapping_);
+    mapped_ = true;
     mappingSelected_ = true;
     penBuilt_ = false; // pen widths and dashes depend on the scale
     setPen(pen_);
@@ -160,6 +162,16 @@ void PainterSurface::setPrinterMapping() {
     setMapping(scale, 0, height_);
 }
 
+std::optional<SheetArea> PainterSurface::shownSheet() const {
+    if (printer_ || !mapped_) {
+        return std::nullopt;
+    }
+    constexpr double margin = 4; // pixels
+    const QRectF shown = mapping_.inverted().mapRect(
+        QRectF(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin));
+    return SheetArea{shown.left(), shown.top(), shown.right(), shown.bottom()};
+}
+
 void PainterSurface::setPen(const Pen& pen) {
     if (penBuilt_ && pen == pen_) {
         return;
@@ -167,12 +179,26 @@ void PainterSurface::setPen(const Pen& pen) {
     pen_ = pen;
     penBuilt_ = true;
     penSelected_ = false;
+    for (const auto& [key, built] : pens_) {
+        if (key == pen) {
+            qpen_ = built;
+            return;
+        }
+    }
+    qpen_ = qtPenOf(pen);
+    if (pens_.size() == 64) {
+        pens_.clear(); // a paint rarely uses more
+    }
+    pens_.emplace_back(pen, qpen_);
+}
+
+QPen PainterSurface::qtPenOf(const Pen& pen) const {
     const double deviceWidth = pen.width * scale_;
     // Pens thinner than a pixel draw as one-pixel lines, their dashes scaled to pixels.
     const bool hairline = deviceWidth < 1.0;
-    qpen_ = QPen(toQColor(pen.colour), hairline ? 0.0 : double(pen.width), toQtPenStyle(pen.style),
-                 Qt::RoundCap, Qt::RoundJoin);
-    qpen_.setCosmetic(hairline);
+    QPen qpen(toQColor(pen.colour), hairline ? 0.0 : double(pen.width), toQtPenStyle(pen.style),
+              Qt::RoundCap, Qt::RoundJoin);
+    qpen.setCosmetic(hairline);
     if (pen.style == PenStyle::User && pen.dashCount >= 2) {
         const double unit = hairline ? 1.0 / scale_ : double(pen.width);
         QList<qreal> pattern;
@@ -180,8 +206,9 @@ void PainterSurface::setPen(const Pen& pen) {
             pattern << std::max(0.01, pen.dashes[i] / unit)
                     << std::max(0.01, pen.dashes[i + 1] / unit);
         }
-        qpen_.setDashPattern(pattern);
+        qpen.setDashPattern(pattern);
     }
+    return qpen;
 }
 
 void PainterSurface::setBrush(const Brush& brush) {
@@ -379,13 +406,17 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
 
 double PainterSurface::halfWidthOf(const QRawFont& font, int32_t height) {
     // Fonts are cached per face and height, so one font has one half width.
-    if (&font != halfWidthFont_) {
-        const QList<QPointF> natural =
-            font.advancesForGlyphIndexes(font.glyphIndexesForString("0"));
-        halfWidth_ = natural.isEmpty() ? height / 2.0 : natural.front().x();
-        halfWidthFont_ = &font;
+    for (const auto& [known, halfWidth] : halfWidths_) {
+        if (known == &font) {
+            return halfWidth;
+        }
     }
-    return halfWidth_;
+    const QList<QPointF> natural = font.advancesForGlyphIndexes(font.glyphIndexesForString("0"));
+    if (halfWidths_.size() == 64) {
+        halfWidths_.clear();
+    }
+    return halfWidths_.emplace_back(&font, natural.isEmpty() ? height / 2.0 : natural.front().x())
+        .second;
 }
 
 void PainterSurface::image(const RasterImage& image, Point topLeft, Point topRight,

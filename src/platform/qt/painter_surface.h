@@ -39,6 +39,7 @@ public:
     int32_t clientHeight() const override { return height_; }
     void setScreenMapping(int32_t zoom, int32_t originX, int32_t originY) override;
     void setPrinterMapping() override;
+    std::optional<SheetArea> shownSheet() const override;
     void setPen(const Pen& pen) override;
     void setBrush(const Brush& brush) override;
     void setMixMode(MixMode mode) override { mix_ = mode; }
@@ -66,6 +67,7 @@ private:
     std::optional<double> fixedScale_;
     double scale_ = 1; // pixels per sheet unit
     QTransform mapping_;
+    bool mapped_ = false;       // a mapping has been set
     QTransform brushTransform_; // hatch spacing in device pixels under the mapping
     Pen pen_;
     QPen qpen_;
@@ -78,11 +80,12 @@ private:
     bool mappingSelected_ = false;
     // Hatch brushes with white gaps for the raster operations, built once per brush.
     std::vector<std::pair<Brush, QBrush>> hatchTiles_;
-    // The natural advance of "0" in the last text's font.
-    const QRawFont* halfWidthFont_ = nullptr;
-    double halfWidth_ = 0;
+    // The pens built for this mapping, and the natural advance of "0" in each font used.
+    std::vector<std::pair<Pen, QPen>> pens_;
+    std::vector<std::pair<const QRawFont*, double>> halfWidths_;
 
     void setMapping(double scale, double dx, double dy);
+    QPen qtPenOf(const Pen& pen) const;
     void selectMapping();
     void selectPen();
     const QBrush& hatchTile(const Brush& brush);

@@ -108,6 +108,24 @@ TEST_F(PainterSurfaceTest, TextStaysInItsCellBox) {
     EXPECT_EQ(darkPixels(QRect(93, 0, 107, 100)), 0);
 }
 
+// The part of the sheet a screen mapping shows, four pixels wider on every side; a surface
+// without a mapping and a printer cannot tell.
+TEST_F(PainterSurfaceTest, ShownSheetIsWhatTheMappingShows) {
+    QPainter painter(&image);
+    PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+    EXPECT_FALSE(surface.shownSheet());
+    surface.setScreenMapping(200, 1000, 500); // two sheet units a pixel
+    const std::optional<SheetArea> shown = surface.shownSheet();
+    ASSERT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(shown->minX, 992);
+    EXPECT_DOUBLE_EQ(shown->maxX, 1408);
+    EXPECT_DOUBLE_EQ(shown->minY, 492);
+    EXPECT_DOUBLE_EQ(shown->maxY, 708);
+    PainterSurface page = PainterSurface::printer(painter, 200, 100, 254, rawFontFor);
+    page.setPrinterMapping();
+    EXPECT_FALSE(page.shownSheet());
+}
+
 TEST(PrinterSurface, OneSheetUnitIsATenthOfAMillimetre) {
     // A page 60 mm x 30 mm at 254 dots per inch: ten dots per millimetre.
     QImage page(600, 300, QImage::Format_RGB32);
