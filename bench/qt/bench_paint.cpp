@@ -169,6 +169,17 @@ void BM_RepaintAfterScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintAfterScroll)->Unit(benchmark::kMillisecond);
 
+// The repaint of a close-up: one sheet unit a pixel, about a tenth of the sheet in the view,
+// where the figures outside it are not drawn.
+void BM_RepaintCloseUp(benchmark::State& state) {
+    UserView user;
+    user.view.setPlace({100, 2000, 1500});
+    for (auto _ : state) {
+        repaint(user.view, user.image);
+    }
+}
+BENCHMARK(BM_RepaintCloseUp)->Unit(benchmark::kMillisecond);
+
 // Moves figure `slot` by `dx` and commits it, journal included, as a drag and its commit do.
 void moveFigure(CPlandraxDoc& doc, int32_t slot, int32_t dx) {
     doc.mpara(slot);

@@ -109,7 +109,8 @@ double degreesToRadians(double v) {
 
 using DecodeState = FigureDecoder::State;
 
-void setKindFromName(std::string_view name, Figure& f, DecodeState& s) {
+[[gnu::always_inline]] inline void setKindFromName(std::string_view name, Figure& f,
+                                                   DecodeState& s) {
     f.kind = KindNone;
     if (name.starts_with("LINE")) {
         f.kind = KindLine;
@@ -137,7 +138,8 @@ void setKindFromName(std::string_view name, Figure& f, DecodeState& s) {
 
 // Point sequences of boxes and wave lines: the first value goes to points 1 and 4, the second
 // to 2 and 3, the third to 3, every further one to 4.
-void setSequencePoint(int& state, int32_t v, int32_t& p1, int32_t& p2, int32_t& p3, int32_t& p4) {
+[[gnu::always_inline]] inline void setSequencePoint(int& state, int32_t v, int32_t& p1, int32_t& p2,
+                                                    int32_t& p3, int32_t& p4) {
     switch (state) {
     case 0:
         p1 = v;
@@ -160,7 +162,7 @@ void setSequencePoint(int& state, int32_t v, int32_t& p1, int32_t& p2, int32_t& 
     }
 }
 
-int32_t lineTypeFromName(std::string_view name) {
+[[gnu::always_inline]] inline int32_t lineTypeFromName(std::string_view name) {
     if (name == "HIDDEN") {
         return 2;
     }
@@ -175,7 +177,8 @@ int32_t lineTypeFromName(std::string_view name) {
 
 // The groups that place points: 10/20 by the point sequence, 11/21, 13/23, 14/24, and 40 (an
 // ARC's radius or ratio, every kind's size). False for any other code.
-bool applyPointGroup(int32_t code, double v, Figure& f, DecodeState& s) {
+[[gnu::always_inline]] inline bool applyPointGroup(int32_t code, double v, Figure& f,
+                                                   DecodeState& s) {
     const int32_t V = roundToInt(v * 10.0);
     const bool arc = f.kind == KindArc;
     switch (code) {
@@ -221,7 +224,7 @@ bool applyPointGroup(int32_t code, double v, Figure& f, DecodeState& s) {
 
 // The groups of angles: 41 (an ARC's start, else the TEXT ratio), 42/51 and 50. False for any
 // other code.
-bool applyAngleGroup(int32_t code, double v, Figure& f) {
+[[gnu::always_inline]] inline bool applyAngleGroup(int32_t code, double v, Figure& f) {
     switch (code) {
     case 41:
         if (f.kind == KindArc) {
@@ -243,7 +246,8 @@ bool applyAngleGroup(int32_t code, double v, Figure& f) {
 }
 
 // Every other group: the name, text, line type, pattern, flags, width and reference mark.
-void applyAttributeGroup(int32_t code, std::string_view line, double v, Figure& f, DecodeState& s) {
+[[gnu::always_inline]] inline void applyAttributeGroup(int32_t code, std::string_view line,
+                                                       double v, Figure& f, DecodeState& s) {
     switch (code) {
     case 0:
         setKindFromName(line, f, s);
@@ -282,7 +286,10 @@ void applyAttributeGroup(int32_t code, std::string_view line, double v, Figure& 
     }
 }
 
-void applyGroup(int32_t code, std::string_view line, Figure& f, DecodeState& s) {
+// The group functions are inlined into both decoding loops: decoding is the hot path of every
+// paint and of the DXF import.
+[[gnu::always_inline]] inline void applyGroup(int32_t code, std::string_view line, Figure& f,
+                                              DecodeState& s) {
     const double v = readDecimal(line);
     if (!applyPointGroup(code, v, f, s) && !applyAngleGroup(code, v, f)) {
         applyAttributeGroup(code, line, v, f, s);
@@ -320,7 +327,7 @@ int32_t leadingInteger(std::string_view line) {
     return clampToInt(negative ? -value : value);
 }
 
-FigureDecoder::FigureDecoder(Figure& f) : f_(f) {
+FigureKind decodeFigure(std::string_view text, Figure& f) {
     f.kind = KindNone;
     f.x1 = f.y1 = f.x2 = f.y2 = 0;
     f.lineWidth = 1;
@@ -329,7 +336,23 @@ FigureDecoder::FigureDecoder(Figure& f) : f_(f) {
     f.flags = 0;
     f.refLine = 0;
     f.size = 10;
+    DecodeState state;
+    size_t pos = 0;
+    bool first = true;
+    while (pos < text.size()) {
+        const int32_t code = leadingCode(nextLine(text, pos));
+        if (code == 0 && !first) {
+            break;
+        }
+        first = false;
+        applyGroup(code, nextLine(text, pos), f, state);
+    }
     f.pinkMask = 0;
+    return f.kind;
+}
+
+FigureDecoder::FigureDecoder(Figure& f) : f_(f) {
+    decodeFigure({}, f); // an empty text sets the defaults alone
 }
 
 bool FigureDecoder::take(int32_t code, std::string_view value) {
@@ -343,18 +366,6 @@ bool FigureDecoder::take(int32_t code, std::string_view value) {
 
 int32_t FigureDecoder::codeOf(std::string_view codeLine) {
     return leadingCode(codeLine);
-}
-
-FigureKind decodeFigure(std::string_view text, Figure& f) {
-    FigureDecoder decoder(f);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const int32_t code = leadingCode(nextLine(text, pos));
-        if (!decoder.take(code, nextLine(text, pos))) {
-            break;
-        }
-    }
-    return f.kind;
 }
 
 } // namespace plandrax
