@@ -231,9 +231,11 @@ void paintPartPreview(Surface& surface, const PartPreview& preview, Point centre
     if (preview.isFrame()) {
         drawLabel(surface, {centre.x - 10, centre.y + 5}, utf8ToCp932("図枠"), FrameMarkHeight);
     } else {
-        const Point p{mapped(ox, m, preview.placement), mapped(oy, m, preview.placementY)};
         const int32_t half = InsertionSquare / 2;
-        surface.fillRect({p.x - half, p.y + half}, {p.x + half, p.y - half}, InsertionColour);
+        const int64_t x = mapped(ox, m, preview.placement);
+        const int64_t y = mapped(oy, m, preview.placementY);
+        surface.fillRect({saturated(x - half), saturated(y + half)},
+                         {saturated(x + half), saturated(y - half)}, InsertionColour);
     }
     if (!preview.name.empty()) {
         drawLabel(surface, {centre.x - 45, centre.y + 35}, preview.name, NameHeight);

@@ -12,6 +12,7 @@
 #include "res/command_table.h"
 #include "shell/drawing_commands.h"
 #include "shell/folder_paths.h"
+#include "tests/support/part_files.h"
 
 #include <chrono>
 #include <deque>
@@ -454,6 +455,32 @@ TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
     drop(&frame(), {QString::fromStdString((folder / "gone.dxf").string())});
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back(), CannotOpenMessage);
+}
+
+TEST_F(ShellTest, DroppedPartIsPlacedInTheActiveDrawingAsOneGroup) {
+    start();
+    const fs::path part = folder / "parts" / "bolt.plb";
+    writePartFile(part, partSpec({partLine(0, 0, 100, 0), partLine(0, 10, 100, 10)}));
+    drop(&frame(), {QString::fromStdString(part.string())});
+    const CPlandraxDoc& doc = app->activeChild()->document();
+    EXPECT_EQ(doc.drawing.figureCount, 2);
+    EXPECT_EQ(doc.working.selectionCount, 2);
+    EXPECT_EQ(doc.drawing.slotGroup[0], 1);
+    EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ShellTest, PartNamedOnTheCommandLineLandsOnTheSheetOnceTheViewIsFitted) {
+    const fs::path part = folder / "bolt.plb";
+    writePartFile(part, partSpec({partLine(0, 0, 100, 0)}));
+    start(part);
+    const CPlandraxDoc& doc = app->activeChild()->document();
+    EXPECT_EQ(doc.drawing.figureCount, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc.drawing.figureCount == 1; }, 10000));
+    const Figure& placed = doc.working.selection[0];
+    EXPECT_GT(placed.x1, doc.sheet.sheetWidth / 4);
+    EXPECT_GT(placed.y1, doc.sheet.sheetHeight / 4);
+    EXPECT_EQ(app->activeChild()->windowTitle(), QStringLiteral("無題1"));
 }
 
 // A DXF file from another program opens with its lines, and one plain message names the entities

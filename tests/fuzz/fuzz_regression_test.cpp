@@ -59,5 +59,9 @@ TEST(FuzzRegression, PaintFigures) {
     replay("fuzz_paint_figures", fuzzPaintFigures);
 }
 
+TEST(FuzzRegression, PartPreview) {
+    replay("fuzz_part_preview", fuzzPartPreview);
+}
+
 } // namespace
 } // namespace plandrax

@@ -67,6 +67,8 @@ signals:
     void closeRequested();
     // A command was chosen from the view's context menu.
     void commandChosen(int command);
+    // The view was fitted to the sheet once it appeared: its placement point is set.
+    void startFitDone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
