@@ -1,7 +1,9 @@
 // Tests of a drawing driven by a script: pixels of sheet points, the clock, keys and answers.
+#include "interaction/move.h"
 #include "interaction/ninput.h"
 #include "platform/recording_surface.h"
 #include "res/command_table.h"
+#include "script/script_answers.h"
 #include "script/script_session.h"
 #include "shell/drawing_commands.h"
 
@@ -134,6 +136,22 @@ TEST_F(ScriptSessionTest, FileAndInputAnswersAndTheOnesLeftOver) {
                          "file open -> cancel\n"
                          "dialog Ninput \"長さ\" \"10\" -> \"12\"\n"
                          "dialog Ninput \"幅\" \"1\" -> cancel (default)\n");
+}
+
+TEST_F(ScriptSessionTest, InputWithTwoValuesAnswersTheNumericMove) {
+    host.queueAnswer("Ninput", {2, "input", {{"10", true}, {"-5", true}, {"deform"}}});
+    Move move(" 0.0", " 0.0", 100);
+    EXPECT_TRUE(move.ask(host));
+    EXPECT_EQ(move.right, "10");
+    EXPECT_EQ(move.up, "-5");
+    EXPECT_TRUE(move.deform);
+    EXPECT_EQ(answerFormFor("move")->record(move, DialogOk), "input \"10\" \"-5\" deform");
+    EXPECT_EQ(answerFormFor("move")->record(move, DialogCancel), "input cancel");
+    host.queueAnswer("Ninput", {3, "input", {{"1", true}}});
+    EXPECT_THROW(move.ask(host), ScriptLineError) << "the move takes two values";
+    host.queueAnswer("Ninput", {4, "input", {{"1", true}, {"2", true}}});
+    Ninput one("0", "角度");
+    EXPECT_THROW(one.ask(host), ScriptLineError) << "the one-value dialog takes one";
 }
 
 } // namespace
