@@ -1,5 +1,6 @@
-// DXF import of a 10000-entity file from another program and DXF export of 10000 figures. The
-// files land in $PLANDRAX_BENCH_OUT (default build/bench/dxf) for bench_dxf_ezdxf.py.
+// DXF import of a 10000-entity file from another program, DXF export of 10000 figures in the
+// minimal and the complete form, and the complete form read back. The files land in
+// $PLANDRAX_BENCH_OUT (default build/bench/dxf) for bench_dxf_ezdxf.py.
 #include "bench/sample_figures.h"
 #include "files/document_io.h"
 #include "files/drawing_file.h"
@@ -187,6 +188,69 @@ void BM_ExportDxfFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExportDxfFile)->Unit(benchmark::kMillisecond);
+
+// A drawing of 10000 figures of every kind, as the complete export meets them: a tenth of the
+// boxes, circles and arcs hatched, lines and arcs with their arrow heads, dimensions with their
+// blocks, in a few nested groups.
+std::unique_ptr<CPlandraxDoc> drawingOfEveryKind(ScriptedHost& host) {
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
+    doc->newDrawing();
+    doc->sheet.scaleDenominator = 50;
+    for (int32_t i = 0; i < EntityCount; ++i) {
+        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
+        const bool fillable = f.kind == KindLwPolyline || f.kind == KindCircle || f.kind == KindArc;
+        f.pattern = fillable && i % 10 < 1 ? 0x1301 + 0x100 * (i % 5) : f.pattern;
+        doc->drawing.figureTexts[static_cast<size_t>(i)] = encodeFigure(f, false);
+        doc->drawing.slotGroup[static_cast<size_t>(i)] = 0;
+    }
+    doc->drawing.figureCount = EntityCount;
+    for (int32_t g = 1; g <= 100; ++g) {
+        std::string& members = doc->drawing.groupMembers[static_cast<size_t>(g)];
+        for (int32_t s = (g - 1) * 50; s < g * 50; ++s) {
+            appendMember(members, s);
+        }
+        if (g % 10 != 1) {
+            appendMember(members, GroupIdBase + g - 1);
+        }
+        doc->drawing.groupNames[static_cast<size_t>(g)] = "G" + std::to_string(g);
+        doc->drawing.groupState[static_cast<size_t>(g)] = 0;
+    }
+    doc->drawing.groupCount = 101;
+    doc->rebuildSlotGroups();
+    return doc;
+}
+
+// The complete form of 10000 figures of every kind; the file lands beside the others.
+void BM_ExportDxfFull(benchmark::State& state) {
+    ScriptedHost host;
+    auto doc = drawingOfEveryKind(host);
+    writeFile("bench_export_full.dxf", writeDrawing(*doc, ".DXF", DxfForm::Full));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeDrawing(*doc, ".DXF", DxfForm::Full));
+    }
+}
+BENCHMARK(BM_ExportDxfFull)->Unit(benchmark::kMillisecond);
+
+// The complete form of the drawing the minimal export is measured with: the same 10000 lines,
+// circles, arcs, texts and boxes.
+void BM_ExportDxfFullOfTheMinimalsFigures(benchmark::State& state) {
+    ScriptedHost host;
+    auto doc = drawingOfFigures(host);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeDrawing(*doc, ".DXF", DxfForm::Full));
+    }
+}
+BENCHMARK(BM_ExportDxfFullOfTheMinimalsFigures)->Unit(benchmark::kMillisecond);
+
+// Reading the complete form of those figures back as the same drawing.
+void BM_ImportDxfFull(benchmark::State& state) {
+    ScriptedHost host;
+    auto doc = drawingOfEveryKind(host);
+    importFile(state,
+               writeFile("bench_import_full.dxf", writeDrawing(*doc, ".DXF", DxfForm::Full)));
+}
+BENCHMARK(BM_ImportDxfFull)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace plandrax

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -28,7 +29,7 @@ constexpr int32_t Lineweights[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  
                                    53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 
 // The lineweight nearest to a pen width in sheet units (tenths of a millimetre on paper).
-int32_t lineweightOf(int32_t width) {
+int32_t nearestLineweight(int32_t width) {
     const int64_t wanted = int64_t(width) * 10;
     int32_t best = Lineweights[0];
     for (int32_t w : Lineweights) {
@@ -37,6 +38,18 @@ int32_t lineweightOf(int32_t width) {
         }
     }
     return best;
+}
+
+int32_t lineweightOf(int32_t width) {
+    static const std::array<int32_t, 32> common = [] {
+        std::array<int32_t, 32> t{};
+        for (int32_t w = 0; w < int32_t(t.size()); ++w) {
+            t[size_t(w)] = nearestLineweight(w);
+        }
+        return t;
+    }();
+    return width >= 0 && width < int32_t(common.size()) ? common[size_t(width)]
+                                                        : nearestLineweight(width);
 }
 
 bool hasLineType(FigureKind kind) {
@@ -520,12 +533,19 @@ void writeTextChunks(DxfOut& out, int code, std::string_view text) {
 
 void writeFigureData(DxfOut& out, const Figure& f) {
     out.text(1001, FullDxfAppId);
+    // The fields in one string: fifteen integers and the two angles, at most 230 bytes.
+    char fields[256];
+    char* p = fields;
+    char* const end = fields + sizeof fields;
     for (const int32_t v : {int32_t(f.kind), f.refLine, f.x1, f.y1, f.x2, f.y2, f.x3, f.y3, f.x4,
                             f.y4, f.size, f.lineType, f.flags, f.lineWidth, f.pattern}) {
-        out.integer(1071, v);
+        p = std::to_chars(p, end, v).ptr;
+        *p++ = ' ';
     }
-    out.exactReal(1040, f.angle1);
-    out.exactReal(1040, f.angle2);
+    p = std::to_chars(p, end, f.angle1).ptr;
+    *p++ = ' ';
+    p = std::to_chars(p, end, f.angle2).ptr;
+    out.text(1000, std::string_view(fields, size_t(p - fields)));
     writeTextChunks(out, 1000, f.text);
 }
 

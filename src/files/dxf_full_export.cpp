@@ -295,8 +295,7 @@ void headerVariable(DxfOut& out, std::string_view name) {
 }
 
 std::string headerSection(const FullDxfWriter& w, uint32_t seed) {
-    std::string text;
-    DxfOut out(text);
+    DxfOut out;
     const int64_t scale = w.scale;
     section(out, "HEADER");
     headerVariable(out, "$ACADVER");
@@ -340,15 +339,14 @@ std::string headerSection(const FullDxfWriter& w, uint32_t seed) {
     endSection(out);
     section(out, "CLASSES");
     endSection(out);
-    return text;
+    return out.take();
 }
 
 } // namespace
 
 std::string writeFullDxf(const CPlandraxDoc& doc) {
-    std::string body;
-    body.reserve(size_t(doc.drawing.figureCount) * 700 + 16384);
-    DxfOut out(body);
+    DxfOut out;
+    out.reserve(size_t(doc.drawing.figureCount) * 700 + 16384);
     FullDxfWriter w{doc, out, std::max<int64_t>(doc.sheet.scaleDenominator, 1), {}, {}, {}, {}};
     collectFigures(w);
     FullDxfHandles& h = w.handles;
@@ -361,7 +359,10 @@ std::string writeFullDxf(const CPlandraxDoc& doc) {
     writeEntities(w);
     writeObjects(w);
     out.text(0, "EOF");
-    return headerSection(w, out.handleSeed()) + body;
+    // The header names the first free handle, known only now; the body has room for it.
+    std::string file = out.take();
+    file.insert(0, headerSection(w, out.handleSeed()));
+    return file;
 }
 
 } // namespace plandrax

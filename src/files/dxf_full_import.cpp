@@ -100,22 +100,23 @@ private:
     }
 };
 
-double exactDecimal(const std::string& text) {
-    double value = 0;
-    const auto start = text.find_first_not_of(' ');
-    if (start != std::string::npos) {
-        std::from_chars(text.data() + start, text.data() + text.size(), value);
-    }
-    return std::isfinite(value) ? value : 0.0;
-}
-
-// The values of our data by kind: integers (1071 or 90), reals (1040), texts (1000, 3, 4).
+// The values of our data by kind: integers (1071, 90), strings (1000), names (3), the
+// background's flag (91) and path (4).
 struct DataValues {
     std::vector<int32_t> integers;
-    std::vector<double> reals;
-    std::string text;
+    std::vector<std::string> strings;
     std::vector<std::string> names;
-    std::vector<int32_t> flags; // 91
+    std::vector<int32_t> flags;
+    std::string path;
+
+    // The strings from the `first` on, joined: a text cut into pieces.
+    std::string joined(size_t first) const {
+        std::string text;
+        for (size_t i = first; i < strings.size(); ++i) {
+            text += strings[i];
+        }
+        return text;
+    }
 };
 
 DataValues valuesOf(const DxfObject& object) {
@@ -123,38 +124,67 @@ DataValues valuesOf(const DxfObject& object) {
     for (const Pair& p : object.data) {
         if (p.code == 1071 || p.code == 90) {
             v.integers.push_back(leadingInteger(p.value));
-        } else if (p.code == 1040) {
-            v.reals.push_back(exactDecimal(p.value));
-        } else if (p.code == 1000 || p.code == 4) {
-            v.text += p.value;
+        } else if (p.code == 1000) {
+            v.strings.push_back(p.value);
         } else if (p.code == 3) {
             v.names.push_back(p.value);
         } else if (p.code == 91) {
             v.flags.push_back(leadingInteger(p.value));
+        } else if (p.code == 4) {
+            v.path += p.value;
         }
     }
     return v;
 }
 
-constexpr size_t FigureFieldCount = 15;
+constexpr size_t FigureIntegerCount = 15;
 
+// A figure's fields from its first string: fifteen integers and two reals.
 std::optional<Figure> figureOf(const DataValues& v) {
-    if (v.integers.size() < FigureFieldCount || v.reals.size() < 2 || v.integers[0] < 1 ||
-        v.integers[0] > 7) {
+    if (v.strings.empty()) {
+        return std::nullopt;
+    }
+    const std::string& fields = v.strings[0];
+    const char* p = fields.data();
+    const char* const end = fields.data() + fields.size();
+    int32_t numbers[FigureIntegerCount];
+    double angles[2];
+    auto skipBlanks = [&p, end] {
+        while (p != end && *p == ' ') {
+            ++p;
+        }
+    };
+    for (int32_t& n : numbers) {
+        skipBlanks();
+        const auto [next, ec] = std::from_chars(p, end, n);
+        if (ec != std::errc()) {
+            return std::nullopt;
+        }
+        p = next;
+    }
+    for (double& a : angles) {
+        skipBlanks();
+        const auto [next, ec] = std::from_chars(p, end, a);
+        if (ec != std::errc() || !std::isfinite(a)) {
+            return std::nullopt;
+        }
+        p = next;
+    }
+    if (numbers[0] < 1 || numbers[0] > 7) {
         return std::nullopt;
     }
     Figure f;
-    f.kind = FigureKind(v.integers[0]);
-    int32_t* const fields[] = {&f.refLine,  &f.x1,    &f.y1,        &f.x2,     &f.y2,
-                               &f.x3,       &f.y3,    &f.x4,        &f.y4,     &f.size,
-                               &f.lineType, &f.flags, &f.lineWidth, &f.pattern};
-    for (size_t i = 0; i < std::size(fields); ++i) {
-        *fields[i] = v.integers[i + 1];
+    f.kind = FigureKind(numbers[0]);
+    int32_t* const targets[] = {&f.refLine,  &f.x1,    &f.y1,        &f.x2,     &f.y2,
+                                &f.x3,       &f.y3,    &f.x4,        &f.y4,     &f.size,
+                                &f.lineType, &f.flags, &f.lineWidth, &f.pattern};
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        *targets[i] = numbers[i + 1];
     }
     f.lineWidth = f.lineWidth == 0 ? 1 : f.lineWidth;
-    f.angle1 = v.reals[0];
-    f.angle2 = v.reals[1];
-    f.text = cp932Cut(v.text, FigureTextLimit);
+    f.angle1 = angles[0];
+    f.angle2 = angles[1];
+    f.text = cp932Cut(v.joined(1), FigureTextLimit);
     return f;
 }
 
@@ -183,7 +213,7 @@ void addGroup(CPlandraxDoc& doc, const DataValues& v) {
     }
     const auto g = size_t(drawing.groupCount++);
     drawing.groupMembers[g] = std::move(members);
-    drawing.groupNames[g] = v.text;
+    drawing.groupNames[g] = v.joined(0);
     drawing.groupState[g] = 0;
 }
 
@@ -210,7 +240,7 @@ void restoreSheet(CPlandraxDoc& doc, const DataValues& v) {
         doc.sheet.bgRect = {n[7], n[10], n[9], n[8]};
         doc.sheet.bgRotation = n[11];
         doc.sheet.bgPale = n[12];
-        doc.sheet.bgPath = v.text;
+        doc.sheet.bgPath = v.path;
     }
 }
 

@@ -49,15 +49,14 @@ struct FullDxfWriter {
 
     // A sheet length at real size, in millimetres.
     void length(int code, int64_t sheetUnits) { out.tenths(code, sheetUnits * scale); }
+    // A point in the plane: its z is left out, which readers take as 0.
     void point(int code, int64_t x, int64_t y) {
         length(code, x);
         length(code + 10, y);
-        out.text(code + 20, "0.0");
     }
     void realPoint(int code, double x, double y) {
         out.real(code, x);
         out.real(code + 10, y);
-        out.text(code + 20, "0.0");
     }
 };
 

@@ -89,7 +89,7 @@ TEST_F(DxfFullTest, CoordinatesAndLimitsAreAtRealSize) {
     doc->drawing.slotGroup[0] = 0;
     doc->drawing.figureCount = 1;
     const std::string dxf = writeFullDxf(*doc);
-    EXPECT_NE(dxf.find(" 10\n615.0\n 20\n20.0\n 30\n0.0\n 11\n25.0\n 21\n30.0\n"),
+    EXPECT_NE(dxf.find(" 10\n615.0\n 20\n20.0\n 11\n25.0\n 21\n30.0\n"),
               std::string::npos);
     EXPECT_NE(dxf.find("$LIMMAX\n 10\n14850.0\n 20\n10500.0\n"), std::string::npos);
     EXPECT_NE(dxf.find("$INSUNITS\n 70\n4\n"), std::string::npos);
