@@ -5,6 +5,7 @@
 #include "display/cover_trace.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
+#include "display/qt/view_image.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
 #include "interaction/view_commands.h"
@@ -114,17 +115,13 @@ void BM_FullPaintA2OntoFullHd(benchmark::State& state) {
 BENCHMARK(BM_FullPaintA2OntoFullHd)->Unit(benchmark::kMillisecond);
 
 // What a user feels, on a 10000-figure A2 drawing in a 1920 x 1080 view: the repaint as the
-// view's widget does it (a fresh white image and the whole paint), after a zoom step, after a
-// scroll, after moving one figure, and the first paint after opening. The map's update runs on
-// a worker beside and after the paint; the map benchmarks time the paint and that update.
+// view's widget does it (its back buffer made white and the whole paint), after a zoom step, after
+// a scroll, after moving one figure, and the first paint after opening. The map's update runs on a
+// worker beside and after the paint; the map benchmarks time the paint and that update.
 constexpr Extent fullHd{1920, 1080};
 
 void repaint(CPlandraxView& view, QImage& image) {
-    image = QImage(int(fullHd.width), int(fullHd.height), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
-    view.OnDraw(surface);
+    paintViewImage(view, QSize(int(fullHd.width), int(fullHd.height)), image);
 }
 
 struct UserView {

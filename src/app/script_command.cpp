@@ -19,7 +19,7 @@ constexpr int PngDpi = 96;
 } // namespace
 
 void OffscreenCanvas::paint(CPlandraxView& view, Extent client) {
-    image_ = paintViewImage(view, QSize(client.width, client.height));
+    paintViewImage(view, QSize(client.width, client.height), image_);
 }
 
 std::optional<std::string> OffscreenCanvas::exportPng(CPlandraxDoc& doc, const std::string& path) {

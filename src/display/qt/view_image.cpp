@@ -8,13 +8,14 @@
 
 namespace plandrax {
 
-QImage paintViewImage(CPlandraxView& view, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+void paintViewImage(CPlandraxView& view, QSize size, QImage& image) {
+    if (image.size() != size || image.format() != QImage::Format_RGB32) {
+        image = QImage(size, QImage::Format_RGB32);
+    }
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
     view.OnDraw(surface);
-    return image;
 }
 
 } // namespace plandrax

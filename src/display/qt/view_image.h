@@ -7,7 +7,9 @@
 
 namespace plandrax {
 
-// A white image of `size` with the view's OnDraw (and its side effects) on it.
-QImage paintViewImage(CPlandraxView& view, QSize size);
+// Makes `image` a white image of `size` with the view's OnDraw (and its side effects) on it. An
+// image of that size already is painted over, which spares allocating and faulting in a
+// screen-sized buffer on every repaint.
+void paintViewImage(CPlandraxView& view, QSize size, QImage& image);
 
 } // namespace plandrax

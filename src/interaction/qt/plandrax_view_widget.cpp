@@ -130,7 +130,7 @@ void PlandraxViewWidget::invalidateAll() {
 }
 
 void PlandraxViewWidget::paintWhole() {
-    image_ = paintViewImage(view_, viewport()->size());
+    paintViewImage(view_, viewport()->size(), image_);
     wholeInvalid_ = false;
     ++fullPaints_;
     showScrollBars();
