@@ -178,10 +178,9 @@ PartPreview parsePartPreview(std::string_view bytes) {
     if (preview.version >= 2) {
         in.number();
     }
-    if (preview.version >= 3) {
-        preview.placement = std::max(in.number(), 0);
-        preview.placementY = std::max(in.number(), 0);
-    }
+    // Every version has the placement field and the two bytes after it, as placing reads them.
+    preview.placement = std::max(in.number(), 0);
+    preview.placementY = std::max(in.number(), 0);
     if (preview.version >= 4) {
         preview.name = in.line(NameLineMax + 1).substr(0, NameLineMax);
     }

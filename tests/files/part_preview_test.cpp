@@ -106,8 +106,8 @@ TEST(PartPreviewTest, ReadsEveryVersionsHeader) {
         EXPECT_EQ(p.version, version);
         ASSERT_EQ(p.figures.size(), 2u) << version;
         EXPECT_EQ(p.figures[1].x2, 20) << version;
-        EXPECT_EQ(p.placement, version >= 3 ? 7 : 0);
-        EXPECT_EQ(p.placementY, version >= 3 ? 9 : 0);
+        EXPECT_EQ(p.placement, 7);
+        EXPECT_EQ(p.placementY, 9);
         EXPECT_EQ(p.name, version == 4 ? "bolt" : "");
     }
 }

@@ -148,5 +148,19 @@ TEST_F(PartsCommandTest, APlacedPartIsSelectedWithItsGroup) {
     EXPECT_EQ(host.statusTexts.size(), 1u);
 }
 
+TEST_F(PartsCommandTest, EveryVersionIsPreviewedAndPlacedAlike) {
+    for (int version = 1; version <= 4; ++version) {
+        PartFileSpec spec = partSpec({partLine(0, 0, 100, 0), partLine(0, 50, 40, 50)}, version);
+        writePartFile(part, spec);
+        const PartPreview preview = loadPartPreview(part.string());
+        EXPECT_EQ(preview.result, 0) << version;
+        EXPECT_EQ(preview.figures.size(), 2u) << version;
+        const int32_t before = doc->drawing.figureCount;
+        placePartFile(*doc, part.string());
+        EXPECT_EQ(doc->drawing.figureCount - before, 2) << version;
+        EXPECT_TRUE(host.messages.empty()) << version;
+    }
+}
+
 } // namespace
 } // namespace plandrax

@@ -42,10 +42,8 @@ inline std::string partFileBytes(PartFileSpec spec) {
     if (spec.version >= 2) {
         appendNumber(bytes, spec.scale);
     }
-    if (spec.version >= 3) {
-        appendNumber(bytes, spec.placement);
-        appendNumber(bytes, spec.placementY);
-    }
+    appendNumber(bytes, spec.placement);
+    appendNumber(bytes, spec.placementY);
     if (spec.version >= 4) {
         bytes += spec.name + "\n";
     }
