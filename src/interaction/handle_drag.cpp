@@ -155,15 +155,16 @@ void dragEllipse(Figure& f, const Step& s, int32_t mode) {
             f.y2 += change.y;
         }
     }
-    f.size = f.x2 - f.x1;
+    f.size = saturated(int64_t(f.x2) - f.x1);
 }
 
 // A circle dragged with Ctrl becomes a full ellipse of the same radii first.
 void makeEllipse(Figure& f) {
     constexpr int32_t minimumRadius = 20;
     f.kind = KindArc;
-    f.x2 = f.size != 0 ? f.x1 + f.size : f.x1 + minimumRadius;
-    f.y2 = f.size != 0 ? f.y1 + f.size : f.y1 + minimumRadius;
+    const int64_t radius = f.size != 0 ? f.size : minimumRadius;
+    f.x2 = saturated(f.x1 + radius);
+    f.y2 = saturated(f.y1 + radius);
     f.flags = 0;
     f.angle1 = -pi;
     f.angle2 = pi;

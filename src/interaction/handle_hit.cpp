@@ -19,7 +19,7 @@ bool boxSideIsVertical(const Figure& f, int32_t corner) {
     const Point p[] = {{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}};
     const Point a = p[corner];
     const Point b = p[(corner + 1) % 4];
-    return std::abs(a.x - b.x) < std::abs(a.y - b.y);
+    return std::abs(int64_t(a.x) - b.x) < std::abs(int64_t(a.y) - b.y);
 }
 
 class Prober {
@@ -29,8 +29,8 @@ public:
 
     bool hits(int32_t index) const {
         const Point h = handles_[size_t(index)];
-        return h != NoHandle && std::abs(h.x - at_.x) < tolerance_ &&
-               std::abs(h.y - at_.y) < tolerance_;
+        return h != NoHandle && std::abs(int64_t(h.x) - at_.x) < tolerance_ &&
+               std::abs(int64_t(h.y) - at_.y) < tolerance_;
     }
     // The first of handles first..last that is hit, or ModeNone.
     int32_t firstHit(int32_t first, int32_t last) const {

@@ -26,6 +26,20 @@ bool between(int32_t v, int32_t a, int32_t b) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }
 
+bool inRange(int64_t v, int64_t a, int64_t b) {
+    return v >= std::min(a, b) && v <= std::max(a, b);
+}
+
+// A point computed from figure points in 64 bits, which may lie beyond the int32 range.
+struct WidePoint {
+    int64_t x;
+    int64_t y;
+};
+
+bool containsWide(const DragRectangle& r, WidePoint p) {
+    return inRange(p.x, r.xa, r.xb) && inRange(p.y, r.ya, r.yb);
+}
+
 std::array<Point, 4> pointsOf(const Figure& f) {
     return {{{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}}};
 }
@@ -69,7 +83,8 @@ bool anySideCrosses(const DragRectangle& r, const std::array<Point, 4>& corners)
     return false;
 }
 
-// The far end of a dimension line that starts at P3.
+// The far end of a dimension line that starts at P3: P3 moved by P2 - P1, or by that vector
+// halved until the end lies in the int32 range, which keeps the line's direction.
 Point dimensionLineEnd(const Figure& f) {
     if (f.x1 == f.x3) {
         return {f.x2, f.y3};
@@ -77,7 +92,13 @@ Point dimensionLineEnd(const Figure& f) {
     if (f.y3 == f.y1) {
         return {f.x3, f.y2};
     }
-    return {f.x2 + f.x3 - f.x1, f.y2 + f.y3 - f.y1};
+    int64_t dx = int64_t(f.x2) - f.x1;
+    int64_t dy = int64_t(f.y2) - f.y1;
+    while (saturated(f.x3 + dx) != f.x3 + dx || saturated(f.y3 + dy) != f.y3 + dy) {
+        dx /= 2;
+        dy /= 2;
+    }
+    return {int32_t(f.x3 + dx), int32_t(f.y3 + dy)};
 }
 
 bool dimensionTouched(const DragRectangle& r, const Figure& f) {
@@ -131,20 +152,16 @@ Point arcEnd(const Figure& f, const ArcRadii& a, double angle) {
             truncateOrFar(std::sin(angle) * double(a.ry) + f.y1)};
 }
 
-bool inRange(int64_t v, int64_t a, int64_t b) {
-    return v >= std::min(a, b) && v <= std::max(a, b);
-}
-
 bool arcEnclosed(const DragRectangle& r, const Figure& f, const ArcRadii& a) {
     if (!r.contains(arcEnd(f, a, f.angle1)) || !r.contains(arcEnd(f, a, f.angle2))) {
         return false;
     }
-    const std::pair<double, Point> extremes[] = {{0.0, {f.x2, f.y1}},
-                                                 {pi / 2, {f.x1, f.y2}},
-                                                 {pi, {2 * f.x1 - f.x2, f.y1}},
-                                                 {-pi / 2, {f.x1, 2 * f.y1 - f.y2}}};
+    const std::pair<double, WidePoint> extremes[] = {{0.0, {f.x2, f.y1}},
+                                                     {pi / 2, {f.x1, f.y2}},
+                                                     {pi, {f.x1 - a.rx, f.y1}},
+                                                     {-pi / 2, {f.x1, f.y1 - a.ry}}};
     return std::all_of(std::begin(extremes), std::end(extremes), [&](const auto& e) {
-        return !angleInSpan(e.first, f.angle1, f.angle2) || r.contains(e.second);
+        return !angleInSpan(e.first, f.angle1, f.angle2) || containsWide(r, e.second);
     });
 }
 
@@ -209,7 +226,7 @@ Point bezierAt(const std::array<Point, 4>& p, double t) {
 // Samples the wave line every 10 units along the axis on which its ends lie farther apart.
 bool splineTouched(const DragRectangle& r, const Figure& f) {
     auto p = pointsOf(f);
-    const bool alongX = std::abs(f.y4 - f.y1) < std::abs(f.x4 - f.x1);
+    const bool alongX = std::abs(int64_t(f.y4) - f.y1) < std::abs(int64_t(f.x4) - f.x1);
     const auto run = [alongX](Point q) { return alongX ? q.x : q.y; };
     if (run(p[3]) < run(p[0])) {
         std::reverse(p.begin(), p.end());
@@ -232,9 +249,10 @@ bool enclosed(const DragRectangle& r, const Figure& f) {
     case KindLine:
     case KindDimension:
         return allInside(r, std::span(p).first(2));
-    case KindCircle:
-        return allInside(r, std::array{Point{f.x1 - f.size, f.y1 - f.size},
-                                       Point{f.x1 + f.size, f.y1 + f.size}});
+    case KindCircle: {
+        const int64_t x = f.x1, y = f.y1, size = f.size;
+        return containsWide(r, {x - size, y - size}) && containsWide(r, {x + size, y + size});
+    }
     case KindArc: {
         const auto radii = arcRadiiOf(f);
         return radii && arcEnclosed(r, f, *radii);
@@ -248,6 +266,16 @@ bool enclosed(const DragRectangle& r, const Figure& f) {
     default:
         return false;
     }
+}
+
+// The length of a text's box: its character advance (height by width ratio, by spacing) for
+// each character, computed in 64 bits and held to the int32 range at each step.
+int32_t textLength(const Figure& t) {
+    int32_t w = saturated(int64_t(t.size) * t.lineType / 20);
+    if (t.flags != 0) {
+        w = saturated(int64_t(t.flags) * w / 100);
+    }
+    return saturated(int64_t(w) * int64_t(t.text.size()));
 }
 
 // An extent that holds every point the crossing test can find for the figure, one unit wider
@@ -266,10 +294,8 @@ std::optional<Reach> crossingReach(const Figure& f) {
         return around(f.x1, f.y1, std::abs(int64_t(f.x2) - f.x1), std::abs(int64_t(f.y2) - f.y1));
     case KindText: {
         // The box lies within its length and half height of the insertion point.
-        const int64_t w = std::abs(int64_t(f.size) * f.lineType / 20) *
-                              std::max<int64_t>(1, std::abs(int64_t(f.flags))) +
-                          1;
-        const int64_t reach = w * int64_t(f.text.size()) + std::abs(int64_t(f.size)) / 2 + 2;
+        const int64_t reach = std::abs(int64_t(textLength(f))) + int64_t(f.text.size()) +
+                              std::abs(int64_t(f.size)) / 2 + 2;
         return around(f.x1, f.y1, reach, reach);
     }
     case KindLine:
@@ -328,20 +354,19 @@ bool DragRectangle::contains(Point p) const {
 }
 
 std::array<Point, 4> textBoxCorners(const Figure& t) {
-    int32_t w = t.size * t.lineType / 20;
-    if (t.flags != 0) {
-        w = t.flags * w / 100;
-    }
     const int32_t e = t.size / 2;
-    const int32_t length = w * int32_t(t.text.size());
+    const int32_t length = textLength(t);
     const double ux = std::cos(t.angle1), uy = std::sin(t.angle1);
     const double vx = std::cos(t.angle1 + pi / 2), vy = std::sin(t.angle1 + pi / 2);
     // P1 + u * along + v * across, each product rounded apart.
     const auto at = [&](int32_t along, int32_t across) {
-        return Point{t.x1 + roundHalfAway(ux * along) + roundHalfAway(vx * across),
-                     t.y1 + roundHalfAway(uy * along) + roundHalfAway(vy * across)};
+        return Point{
+            saturated(int64_t(t.x1) + roundHalfAway(ux * along) + roundHalfAway(vx * across)),
+            saturated(int64_t(t.y1) + roundHalfAway(uy * along) + roundHalfAway(vy * across))};
     };
-    const int32_t start = t.angle2 == 1 ? -(length / 2) : t.angle2 == 2 ? -length : 0;
+    const int32_t start = t.angle2 == 1   ? -(length / 2)
+                          : t.angle2 == 2 ? saturated(-int64_t(length))
+                                          : 0;
     const int32_t end = t.angle2 == 1 ? length / 2 : t.angle2 == 2 ? 0 : length;
     return {at(start, e), at(start, -e), at(end, -e), at(end, e)};
 }

@@ -20,8 +20,9 @@ void waveControlPoints(Figure& f) {
     }
     const double reach = g * 0.372678;
     const auto offset = [&](double turn) {
-        return Point{f.x1 + middle.x + roundHalfAway(std::cos(theta + turn) * reach),
-                     f.y1 + middle.y + roundHalfAway(std::sin(theta + turn) * reach)};
+        return Point{
+            saturated(int64_t(f.x1) + middle.x + roundHalfAway(std::cos(theta + turn) * reach)),
+            saturated(int64_t(f.y1) + middle.y + roundHalfAway(std::sin(theta + turn) * reach))};
     };
     const Point p2 = offset(2.03444396);
     const Point p3 = offset(-1.1071487);

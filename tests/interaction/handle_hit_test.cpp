@@ -50,6 +50,15 @@ TEST_F(HandleHitTest, ToleranceIsStrict) {
     EXPECT_EQ(hit({100, 110}).mode, ModeNone);
 }
 
+TEST_F(HandleHitTest, FarHandlesAreMissedWithoutOverflow) {
+    selectOne(line(2147483000, 2147483000, -2147483000, -2147483000));
+    handles[0] = {2147483000, 2147483000};
+    handles[1] = {-2147483000, -2147483000};
+    EXPECT_EQ(hit({-2147483000, 2147483000}).mode, ModeNone);
+    EXPECT_EQ(hit({2147482991, -2147482991}).mode, ModeNone);
+    EXPECT_EQ(hit({-2147482991, -2147482991}).mode, 1);
+}
+
 TEST_F(HandleHitTest, WaveLineEndsAreHandlesZeroAndOne) {
     Figure wave = line(0, 0, 300, 0);
     wave.kind = KindSpline;

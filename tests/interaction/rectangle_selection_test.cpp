@@ -4,6 +4,7 @@
 #include "tests/support/document_fixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <numbers>
 
@@ -176,6 +177,54 @@ TEST(RectangleTest, FarFiguresGivePlainAnswers) {
     const Figure wide = arc(0, 0, 2000000000, 1, 0, pi);
     EXPECT_FALSE(rectangleTakes(wide, {-100, 100, -90, 110}));
     EXPECT_TRUE(rectangleTakes(circle(0, 0, 2000000000), {2000000005, 10, 1999999990, -10}));
+}
+
+// Figures at the ends of the int32 range, whose sums and doubled points do not fit in 32 bits.
+TEST(RectangleTest, PointsNearTheLimitsAreComparedInSixtyFourBits) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t min = std::numeric_limits<int32_t>::min();
+    const Figure dimension = figure(KindDimension, {0, 0, 2000000000, 0, 2000000000, 100, 0, 0});
+    Figure tall = text(1000, 1000, "ab");
+    tall.size = 2000000000;
+    Figure spread = text(0, 0, "ab");
+    spread.flags = 2000000000;
+    const Case cases[] = {
+        {"arc whose left extreme fits",
+         arc(-2147482000, 0, 1000, 1000, 0, pi),
+         {min, -2000, -2147480000, 2000},
+         true},
+        {"arc whose left extreme lies beyond the range",
+         arc(-2147483000, 0, 1000, 1000, 0, pi),
+         {min, -2000, -2147481000, 2000},
+         false},
+        {"arc whose lower extreme lies beyond the range",
+         arc(0, -2147483000, 1000, 1000, pi, 0),
+         {-2000, min, 2000, -2147481000},
+         false},
+        {"circle reaching beyond the range",
+         circle(2147483000, 0, 1000),
+         {2147481000, -1000, max, 1000},
+         false},
+        {"circle ending at the range",
+         circle(2147482000, 0, 1000),
+         {2147481000, -1000, max, 1000},
+         true},
+        {"far dimension line within its span", dimension, {1500000010, 110, 1500000000, 90}, true},
+        {"far dimension line beyond its span", dimension, {2100000010, 110, 2100000000, 90}, false},
+        {"wave line wider than the range",
+         figure(KindSpline, {-2000000000, 0, 0, 0, 0, 0, 2000000000, 0}),
+         {30000, 10, -30000, -10},
+         true},
+        {"text box reaching beyond the range",
+         text(2147483630, 0, "ab"),
+         {max, 10, 2147483640, -10},
+         true},
+        {"text of a huge height", tall, {500010, -999998990, 500000, -999999010}, true},
+        {"text of a huge spacing", spread, {600000010, 10, 599999990, -10}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rectangleTakes(c.figure, c.rect), c.taken) << c.name;
+    }
 }
 
 class RectangleSelectionTest : public DocumentTest {};
