@@ -80,7 +80,7 @@ bool CPlandraxApp::initInstance(const QStringList& args) {
         host_.tell(*refused, MessageIcon::Warning);
     }
     removeLeftovers(program_.savePath);
-    recoverBackups(host_, program_.savePath);
+    recoverBackups(host_, program_, program_.savePath);
     // The drawings' face "ＭＳ ゴシック" does not exist here; a Japanese face of the same
     // design stands in.
     installFaceSubstitutions();

@@ -1,6 +1,7 @@
 // Start-up recovery of autosave backups.
 #include "shell/backup_recovery.h"
 
+#include "files/document_io.h"
 #include "platform/cp932.h"
 
 #include <algorithm>
@@ -18,8 +19,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t MaxBackups = 100;
-// Matched in any letter case: a drawing saved as "D.PLC" has its backup "D.PLC~~".
-constexpr std::string_view BackupSuffix = ".PLC~~";
+// Matched in any letter case: a drawing saved as "D.PLC" has its backup "D.PLC~~". A drawing
+// opened from DXF keeps its DXF name, and so does its backup.
+constexpr std::string_view BackupSuffixes[] = {".PLC~~", ".DXF~~"};
+
+bool hasBackupSuffix(const std::string& name) {
+    const std::string upper = upperAscii(name);
+    return std::any_of(std::begin(BackupSuffixes), std::end(BackupSuffixes),
+                       [&upper](std::string_view suffix) {
+                           return upper.size() > suffix.size() && upper.ends_with(suffix);
+                       });
+}
 
 // A backup is taken only when it is what it claims: a regular file of this user, not a link
 // (renamed over the drawing, a link would make the next save write where it points).
@@ -35,8 +45,7 @@ std::vector<std::string> findBackups(const std::string& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > BackupSuffix.size() && upperAscii(name).ends_with(BackupSuffix) &&
-            isOwnRegularFile(entry.path())) {
+        if (hasBackupSuffix(name) && isOwnRegularFile(entry.path())) {
             names.push_back(entry.path().string());
         }
     }
@@ -48,24 +57,41 @@ std::vector<std::string> findBackups(const std::string& folder) {
     return names;
 }
 
-void replaceDrawingWithBackup(const std::string& backup, const std::string& drawing) {
-    // Renaming over the drawing replaces it in one step, so a failure leaves both files.
-    std::error_code ec;
-    fs::rename(backup, drawing, ec);
-}
-
 void removeQuietly(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
 }
 
-void askAboutNewerBackup(Host& host, const std::string& backup, const std::string& drawing) {
+// The backup, a native drawing, is read and saved over the DXF drawing as its save would
+// write it. A backup that cannot be read whole, or a failed save (told), keeps both files.
+void replaceDxfWithBackup(Host& host, ProgramState& program, const std::string& backup,
+                          const std::string& drawing) {
+    CPlandraxDoc doc(host, program);
+    const auto read = openDocument(doc, backup);
+    if (read && !read->damaged && saveDocument(doc, drawing)) {
+        removeQuietly(backup);
+    }
+}
+
+void replaceDrawingWithBackup(Host& host, ProgramState& program, const std::string& backup,
+                              const std::string& drawing) {
+    if (isDxfName(drawing)) {
+        replaceDxfWithBackup(host, program, backup, drawing);
+        return;
+    }
+    // Renaming over the drawing replaces it in one step, so a failure leaves both files.
+    std::error_code ec;
+    fs::rename(backup, drawing, ec);
+}
+
+void askAboutNewerBackup(Host& host, ProgramState& program, const std::string& backup,
+                         const std::string& drawing) {
     const std::string question =
         drawing + " は更新日が新しいバックアップがあります。\n\nバックアップファイルの更新日" +
         formatFileTime(backup) + "\n　　当該ファイルの更新日 " + formatFileTime(drawing) +
         "\n\n新しいバックアップファイルを正規なファイルにしますか？";
     if (host.ask(question)) {
-        replaceDrawingWithBackup(backup, drawing);
+        replaceDrawingWithBackup(host, program, backup, drawing);
     } else {
         removeQuietly(backup);
     }
@@ -80,7 +106,7 @@ void askAboutOlderBackup(Host& host, const std::string& backup, const std::strin
     }
 }
 
-void recoverBackup(Host& host, const std::string& backup) {
+void recoverBackup(Host& host, ProgramState& program, const std::string& backup) {
     const std::string drawing = backup.substr(0, backup.size() - 2);
     std::error_code ec;
     const auto drawingTime = fs::last_write_time(drawing, ec);
@@ -92,7 +118,7 @@ void recoverBackup(Host& host, const std::string& backup) {
         return;
     }
     if (backupTime > drawingTime) {
-        askAboutNewerBackup(host, backup, drawing);
+        askAboutNewerBackup(host, program, backup, drawing);
     } else {
         askAboutOlderBackup(host, backup, drawing);
     }
@@ -100,10 +126,10 @@ void recoverBackup(Host& host, const std::string& backup) {
 
 } // namespace
 
-void recoverBackups(Host& host, const std::string& folder) {
+void recoverBackups(Host& host, ProgramState& program, const std::string& folder) {
     const std::vector<std::string> backups = findBackups(folder);
     for (auto it = backups.rbegin(); it != backups.rend(); ++it) {
-        recoverBackup(host, *it);
+        recoverBackup(host, program, *it);
     }
 }
 
