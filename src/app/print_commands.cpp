@@ -15,13 +15,6 @@
 namespace plandrax {
 namespace {
 
-// The page is forced to the drawing's paper again before it is painted: the print dialog may
-// have offered another.
-void printPage(QPrinter& printer, const CPlandraxView& view) {
-    setPrintedPage(printer, view.doc.sheet.paperKind);
-    paintPrintedPage(printer, view);
-}
-
 void print(CPlandraxView& view, QWidget* parent, bool preview) {
     beginPrinting(view.doc);
     QPrinter printer(QPrinter::HighResolution);
@@ -30,14 +23,14 @@ void print(CPlandraxView& view, QWidget* parent, bool preview) {
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                         [&view](QPrinter* shown) { printPage(*shown, view); });
+                         [&view](QPrinter* shown) { printDrawing(*shown, view); });
         dialog.exec();
         return;
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, 1);
     if (dialog.exec() == QDialog::Accepted) {
-        printPage(printer, view);
+        printDrawing(printer, view);
     }
 }
 

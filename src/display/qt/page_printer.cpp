@@ -3,10 +3,14 @@
 
 #include "display/printing.h"
 #include "display/qt/text_font_resolver.h"
+#include "files/printed_file.h"
 #include "platform/qt/painter_surface.h"
+
+#include <cstdio>
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 
 namespace plandrax {
 namespace {
@@ -48,6 +52,33 @@ bool paintPrintedPage(QPagedPaintDevice& device, const CPlandraxView& shown) {
     page.paintBackground = shown.paintBackground;
     page.OnDraw(surface);
     return painter.end();
+}
+
+void printDrawing(QPrinter& printer, const CPlandraxView& shown) {
+    // The page is forced to the drawing's paper again: the print dialog may have offered
+    // another.
+    setPrintedPage(printer, shown.doc.sheet.paperKind);
+    const QString chosen = printer.outputFileName();
+    if (chosen.isEmpty()) {
+        paintPrintedPage(printer, shown);
+        return;
+    }
+    const std::string target = chosen.toStdString();
+    std::string error;
+    const auto scratch = newPrintScratch(target, error);
+    if (!scratch) {
+        shown.host.tell(error, MessageIcon::Stop);
+        return;
+    }
+    printer.setOutputFileName(QString::fromStdString(*scratch));
+    const bool painted = paintPrintedPage(printer, shown);
+    printer.setOutputFileName(chosen);
+    if (!painted) {
+        std::remove(scratch->c_str());
+        shown.host.tell(printNotWritten(target), MessageIcon::Stop);
+    } else if (const auto failure = placePrintedFile(*scratch, target)) {
+        shown.host.tell(*failure, MessageIcon::Stop);
+    }
 }
 
 } // namespace plandrax

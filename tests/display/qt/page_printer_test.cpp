@@ -74,5 +74,40 @@ TEST(PagePrinter, APrintedPdfIsTheTrueSizePageOfTheExport) {
     EXPECT_EQ(page, rendered(exported));
 }
 
+// A print to a file replaces the chosen file only with a whole page; a file the print cannot
+// replace is kept as it was and the failure is told.
+TEST(PagePrinter, PrintingToAFileGoesThroughTheSafeSave) {
+    std::ostringstream err;
+    const auto opened = openHeadless(fixture, err);
+    ASSERT_TRUE(opened->result);
+    CPlandraxDoc& doc = *opened->doc;
+    doc.viewState.viewReady = 1;
+    const fs::path target = scratch("chosen.pdf");
+    { std::ofstream(target, std::ios::binary) << "old"; }
+    const auto printTo = [&](const fs::path& file) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+        printDrawing(printer, CPlandraxView(doc, opened->host));
+        EXPECT_EQ(printer.outputFileName().toStdString(), file.string());
+    };
+    printTo(target);
+    EXPECT_TRUE(opened->host.messages.empty());
+    const std::string printed = bytesOf(target);
+    EXPECT_TRUE(printed.starts_with("%PDF"));
+    EXPECT_NE(printed.find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos);
+
+    fs::permissions(target, fs::perms::owner_read);
+    printTo(target);
+    ASSERT_EQ(opened->host.messages.size(), 1u);
+    EXPECT_TRUE(opened->host.messages[0].text.starts_with("印刷を " + target.string()));
+    EXPECT_EQ(bytesOf(target), printed);
+    fs::permissions(target, fs::perms::owner_all);
+
+    printTo(scratch("missing") / "chosen.pdf");
+    ASSERT_EQ(opened->host.messages.size(), 2u);
+    EXPECT_FALSE(fs::exists(scratch("missing")));
+}
+
 } // namespace
 } // namespace plandrax
