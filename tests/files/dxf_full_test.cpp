@@ -6,6 +6,7 @@
 #include "model/figure_codec.h"
 #include "tests/support/document_fixture.h"
 #include "tests/support/every_kind_drawing.h"
+#include "tests/support/test_random.h"
 
 namespace plandrax {
 namespace {
@@ -89,8 +90,7 @@ TEST_F(DxfFullTest, CoordinatesAndLimitsAreAtRealSize) {
     doc->drawing.slotGroup[0] = 0;
     doc->drawing.figureCount = 1;
     const std::string dxf = writeFullDxf(*doc);
-    EXPECT_NE(dxf.find(" 10\n615.0\n 20\n20.0\n 11\n25.0\n 21\n30.0\n"),
-              std::string::npos);
+    EXPECT_NE(dxf.find(" 10\n615.0\n 20\n20.0\n 11\n25.0\n 21\n30.0\n"), std::string::npos);
     EXPECT_NE(dxf.find("$LIMMAX\n 10\n14850.0\n 20\n10500.0\n"), std::string::npos);
     EXPECT_NE(dxf.find("$INSUNITS\n 70\n4\n"), std::string::npos);
 }
@@ -113,6 +113,36 @@ TEST_F(DxfFullTest, FilesWithoutOrWithDamagedDataStillOpen) {
         auto cutDoc = std::make_unique<CPlandraxDoc>(host, program);
         readDrawing(*cutDoc, std::string_view(dxf).substr(0, cut), "plan.dxf");
         EXPECT_LE(cutDoc->drawing.figureCount, 25);
+    }
+}
+
+// Our data changed anywhere (digits, signs, line ends, letters) never takes the reader beyond
+// the tables: every figure text stays below its limit and the groups within theirs.
+TEST_F(DxfFullTest, ChangedDataStaysWithinTheTables) {
+    buildEveryKindDrawing(*doc);
+    const std::string dxf = writeDrawing(*doc, "plan.dxf", DxfForm::Full);
+    const size_t data = dxf.find("1001\nPLANDRAX\n");
+    ASSERT_NE(data, std::string::npos);
+    TestRandom random(20);
+    const char replacements[] = {'9', '-', '\n', ' ', 'x', '0', '\r', '.'};
+    for (int run = 0; run < 60; ++run) {
+        std::string changed = dxf;
+        for (int k = 0; k < 8; ++k) {
+            const auto at = size_t(random.next(int32_t(data), int32_t(changed.size() - 1)));
+            changed[at] = replacements[random.next(0, 7)];
+        }
+        auto other = std::make_unique<CPlandraxDoc>(host, program);
+        readDrawing(*other, changed, "plan.dxf");
+        ASSERT_LE(other->drawing.figureCount, PLOTMAX);
+        for (int32_t f = 0; f < other->drawing.figureCount; ++f) {
+            ASSERT_LT(other->drawing.figureTexts[size_t(f)].size(), FigureTextLimit);
+        }
+        ASSERT_LE(other->drawing.groupCount, GroupTableSize);
+        for (int32_t g = 1; g < other->drawing.groupCount; ++g) {
+            ASSERT_LE(other->drawing.groupMembers[size_t(g)].size(), MemberListMaxBytes);
+        }
+        writeDrawing(*other, "back.plc");
+        host.messages.clear();
     }
 }
 
