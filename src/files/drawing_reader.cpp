@@ -392,7 +392,7 @@ DrawingReadResult readDrawing(CPlandraxDoc& doc, std::string_view bytes,
     result.limmaxY = header.limits.limmaxY;
     result.notDrawing = !header.sectionSeen;
     doc.newDrawing();
-    if (header.fullForm && readFullDxf(doc, bytes)) {
+    if (header.fullForm && readFullDxf(doc, bytes, header)) {
         doc.viewState.guideText = std::string(fileName) + " を開きました。";
         return result;
     }

@@ -56,6 +56,13 @@ bool hasLineType(FigureKind kind) {
     return kind != KindText && kind != KindDimension;
 }
 
+// Marks an entity that belongs to the figure before it (its hatch, its arrow heads), so that our
+// reader passes over it.
+void writePartData(DxfOut& out) {
+    out.text(1001, FullDxfAppId);
+    out.integer(1070, 0);
+}
+
 void entityHead(FullDxfWriter& w, std::string_view type, uint32_t handle, uint32_t owner,
                 const Figure& f) {
     DxfOut& out = w.out;
@@ -84,6 +91,7 @@ void writeArrowSolids(FullDxfWriter& w, const Figure& f, const ArrowShafts& shaf
         w.point(11, first.x, first.y);
         w.point(12, second.x, second.y);
         w.point(13, second.x, second.y);
+        writePartData(w.out);
     }
 }
 
@@ -309,6 +317,7 @@ void writeHatch(FullDxfWriter& w, const Figure& f, uint32_t owner) {
         writeHatchPattern(w, f.pattern);
     }
     out.integer(98, 0);
+    writePartData(out);
 }
 
 bool isHatched(const Figure& f) {

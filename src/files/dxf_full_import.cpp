@@ -2,7 +2,9 @@
 #include "files/dxf_full_import.h"
 
 #include "files/drawing_file.h"
+#include "files/dxf_fit.h"
 #include "files/dxf_header.h"
+#include "files/dxf_import.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
 
@@ -20,11 +22,14 @@ struct Pair {
     std::string value;
 };
 
-// One object or entity: its type, the section it is in and the pairs of our data.
+// One object or entity: its type, the section it is in, whether it carries our data and the
+// pairs of that data; an entity without our data keeps its text.
 struct DxfObject {
     std::string section;
     std::string type;
+    bool ours = false;
     std::vector<Pair> data;
+    std::string text;
 };
 
 // The line pairs of the bytes, one object at a time; carriage returns are dropped.
@@ -44,6 +49,10 @@ public:
             section_.clear();
         }
         object.section = section_;
+        const bool entity = section_ == "ENTITIES";
+        if (entity) {
+            object.text = "0\n" + object.type + "\n";
+        }
         bool ours = false;
         while (auto codeLine = line()) {
             const int32_t code = leadingInteger(*codeLine);
@@ -61,9 +70,13 @@ public:
             if (object.type == "SECTION" && code == 2) {
                 section_ = *value;
             }
+            if (entity) {
+                object.text.append(*codeLine).append("\n").append(*value).append("\n");
+            }
             const bool marker = code == 1001 || (object.type == "XRECORD" && code == 1);
             if (marker) {
                 ours = *value == FullDxfAppId;
+                object.ours = object.ours || ours;
             } else if (ours) {
                 object.data.push_back({code, std::move(*value)});
             }
@@ -244,18 +257,43 @@ void restoreSheet(CPlandraxDoc& doc, const DataValues& v) {
     }
 }
 
+// Entities that another program added to the file: converted as in any DXF file, at the
+// drawing's scale, after our figures.
+void addForeignEntities(CPlandraxDoc& doc, const std::vector<std::string>& entities,
+                        const DxfHeader& header) {
+    if (entities.empty()) {
+        return;
+    }
+    DxfImporter importer(header, doc.sheet.scaleDenominator);
+    for (const std::string& entity : entities) {
+        importer.add(entity);
+    }
+    importer.finish();
+    const DxfFitResult fit = fitDxfShapes(importer.shapes, DxfLimits{}, false, doc.sheet.sheetWidth,
+                                          doc.sheet.sheetHeight);
+    for (Figure f : fit.figures) {
+        if (doc.drawing.figureCount >= PLOTMAX) {
+            break;
+        }
+        doc.drawing.figureTexts[size_t(doc.drawing.figureCount)] = encodeFigure(f, false);
+        doc.drawing.slotGroup[size_t(doc.drawing.figureCount++)] = 0;
+    }
+}
+
 } // namespace
 
-bool readFullDxf(CPlandraxDoc& doc, std::string_view bytes) {
+bool readFullDxf(CPlandraxDoc& doc, std::string_view bytes, const DxfHeader& header) {
     ObjectScanner scanner(bytes);
     scanner.start();
     std::vector<DataValues> figures, groups;
+    std::vector<std::string> foreign;
     std::optional<DataValues> sheet;
     while (auto object = scanner.next()) {
-        if (object->data.empty()) {
+        if (object->section == "ENTITIES" && !object->ours && object->type != "ENDSEC") {
+            foreign.push_back(std::move(object->text));
+        } else if (object->data.empty()) {
             continue;
-        }
-        if (object->section == "ENTITIES") {
+        } else if (object->section == "ENTITIES") {
             figures.push_back(valuesOf(*object));
         } else if (object->section == "OBJECTS" && object->type == "GROUP") {
             groups.push_back(valuesOf(*object));
@@ -275,6 +313,7 @@ bool readFullDxf(CPlandraxDoc& doc, std::string_view bytes) {
     }
     doc.rebuildSlotGroups();
     restoreSheet(doc, *sheet);
+    addForeignEntities(doc, foreign, header);
     return true;
 }
 

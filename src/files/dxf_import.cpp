@@ -30,12 +30,12 @@ bool isSilent(std::string_view type) {
 
 } // namespace
 
-DxfImporter::DxfImporter(const DxfHeader& header)
+DxfImporter::DxfImporter(const DxfHeader& header, int32_t scaleDenominator)
     : tables(header.tables), encoding(dxfTextEncoding(header)),
       records_([this](std::string_view text, std::vector<std::string>&& children) {
           convert(text, children, top_);
       }) {
-    const double k = 10.0 * millimetresPerUnit(header.insUnits);
+    const double k = 10.0 * millimetresPerUnit(header.insUnits) / std::max(scaleDenominator, 1);
     top_.toSheet = DxfTransform::scaling(k, k);
 }
 

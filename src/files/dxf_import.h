@@ -36,7 +36,8 @@ struct DxfContext {
 
 class DxfImporter {
 public:
-    explicit DxfImporter(const DxfHeader& header);
+    // Shapes come out at full size, or for a drawing at 1/`scaleDenominator` at its size.
+    explicit DxfImporter(const DxfHeader& header, int32_t scaleDenominator = 1);
     DxfImporter(const DxfImporter&) = delete;
     DxfImporter& operator=(const DxfImporter&) = delete;
 

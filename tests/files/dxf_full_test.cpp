@@ -116,6 +116,24 @@ TEST_F(DxfFullTest, FilesWithoutOrWithDamagedDataStillOpen) {
     }
 }
 
+// A line that another program added to the file, without our data, follows our figures at the
+// drawing's scale; our hatches and arrow heads are passed over.
+TEST_F(DxfFullTest, EntitiesAnotherProgramAddedFollowOurFigures) {
+    buildEveryKindDrawing(*doc);
+    std::string dxf = writeDrawing(*doc, "plan.dxf", DxfForm::Full);
+    const size_t end = dxf.find("  0\nENDSEC\n", dxf.find("\nENTITIES\n"));
+    ASSERT_NE(end, std::string::npos);
+    dxf.insert(end, "  0\nLINE\n  8\n0\n 10\n100.0\n 20\n200.0\n 11\n600.0\n 21\n200.0\n");
+    auto other = std::make_unique<CPlandraxDoc>(host, program);
+    readDrawing(*other, dxf, "plan.dxf");
+    ASSERT_EQ(other->drawing.figureCount, doc->drawing.figureCount - 1);
+    Figure added;
+    decodeFigure(other->drawing.figureTexts[size_t(other->drawing.figureCount - 1)], added);
+    EXPECT_EQ(added.kind, KindLine);
+    EXPECT_EQ((std::array{added.x1, added.y1, added.x2, added.y2}), (std::array{20, 40, 120, 40}));
+    EXPECT_EQ(other->sheet.scaleDenominator, 50);
+}
+
 // Our data changed anywhere (digits, signs, line ends, letters) never takes the reader beyond
 // the tables: every figure text stays below its limit and the groups within theirs.
 TEST_F(DxfFullTest, ChangedDataStaysWithinTheTables) {
