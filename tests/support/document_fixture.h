@@ -10,13 +10,18 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace plandrax {
 
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        cacheFolder = std::filesystem::path(::testing::TempDir()) / "plandrax-test-cache";
+        // One private folder per test process: the transfer file in it is shared by design, and
+        // tests that run side by side must not paste each other's figures.
+        cacheFolder = std::filesystem::path(::testing::TempDir()) /
+                      ("plandrax-test-cache-" + std::to_string(::getpid()));
         ::setenv("XDG_CACHE_HOME", cacheFolder.c_str(), 1);
         setDefaults(program);
         host.ticks = 10000;
@@ -91,6 +96,12 @@ protected:
         doc->groupSelection();
         doc->clearSelection();
         return g;
+    }
+
+    ~DocumentTest() override {
+        doc.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(cacheFolder, ec);
     }
 
     std::filesystem::path cacheFolder;
