@@ -9,6 +9,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -201,27 +202,142 @@ std::optional<Figure> figureOf(const DataValues& v) {
     return f;
 }
 
-void addFigure(CPlandraxDoc& doc, const DataValues& v) {
-    StoredDrawing& drawing = doc.drawing;
-    auto f = figureOf(v);
-    if (!f || drawing.figureCount >= PLOTMAX) {
-        return;
+// The values an unchanged entity holds for its figure: the code, which of its occurrences, and
+// the value in sheet units.
+struct Expected {
+    int32_t code;
+    int32_t occurrence;
+    int64_t sheetUnits;
+};
+
+std::vector<Expected> expectedGeometry(const Figure& f) {
+    const int64_t a = std::abs(int64_t(f.x2) - f.x1);
+    switch (f.kind) {
+    case KindLine:
+        return {{10, 0, f.x1}, {20, 0, f.y1}, {11, 0, f.x2}, {21, 0, f.y2}};
+    case KindCircle:
+        return {{10, 0, f.x1}, {20, 0, f.y1}, {40, 0, f.size}};
+    case KindArc:
+        if (a == std::abs(int64_t(f.y2) - f.y1)) {
+            return {{10, 0, f.x1}, {20, 0, f.y1}, {40, 0, a}};
+        }
+        return {{10, 0, f.x1}, {20, 0, f.y1}};
+    case KindText:
+        return {{11, 0, f.x1}, {21, 0, f.y1}, {40, 0, f.size}};
+    case KindDimension:
+        return {{13, 0, f.x1}, {23, 0, f.y1}, {14, 0, f.x2},
+                {24, 0, f.y2}, {11, 0, f.x4}, {21, 0, f.y4}};
+    case KindLwPolyline:
+    case KindSpline:
+        return {{10, 0, f.x1}, {20, 0, f.y1}, {10, 1, f.x2}, {20, 1, f.y2},
+                {10, 2, f.x3}, {20, 2, f.y3}, {10, 3, f.x4}, {20, 3, f.y4}};
+    case KindNone:
+        break;
     }
-    drawing.figureTexts[size_t(drawing.figureCount)] = encodeFigure(*f, false);
-    drawing.slotGroup[size_t(drawing.figureCount++)] = 0;
+    return {};
 }
 
-void addGroup(CPlandraxDoc& doc, const DataValues& v) {
+// True when the entity still lies where its figure puts it: another program that moved or
+// reshaped it kept our data unchanged, and then the entity's own geometry is the truth.
+bool matchesGeometry(const Figure& f, std::string_view text, int64_t scale) {
+    const std::vector<Expected> expected = expectedGeometry(f);
+    std::array<int32_t, 100> seen{};
+    size_t matched = 0;
+    while (!text.empty()) {
+        const size_t codeEnd = std::min(text.find('\n'), text.size());
+        const int32_t code = leadingInteger(text.substr(0, codeEnd));
+        text.remove_prefix(std::min(codeEnd + 1, text.size()));
+        const size_t valueEnd = std::min(text.find('\n'), text.size());
+        const std::string_view value = text.substr(0, valueEnd);
+        text.remove_prefix(std::min(valueEnd + 1, text.size()));
+        if (code < 0 || code >= int32_t(seen.size())) {
+            continue;
+        }
+        const int32_t occurrence = seen[size_t(code)]++;
+        for (const Expected& e : expected) {
+            if (e.code == code && e.occurrence == occurrence) {
+                const double wanted = double(e.sheetUnits) * double(scale) / 10;
+                if (!(std::abs(leadingDecimal(value) - wanted) <= 0.01 + 1e-9 * std::abs(wanted))) {
+                    return false;
+                }
+                ++matched;
+            }
+        }
+    }
+    return matched == expected.size();
+}
+
+// Stores a figure in the next slot; its slot, or -1 when the table is full.
+int32_t storeFigure(CPlandraxDoc& doc, Figure f) {
+    StoredDrawing& drawing = doc.drawing;
+    if (drawing.figureCount >= PLOTMAX) {
+        return -1;
+    }
+    drawing.figureTexts[size_t(drawing.figureCount)] = encodeFigure(f, false);
+    drawing.slotGroup[size_t(drawing.figureCount)] = 0;
+    return drawing.figureCount++;
+}
+
+// Entities converted as in any DXF file, at the drawing's scale, after the figures stored so
+// far; the slot of the first figure they gave, or -1.
+int32_t storeConverted(CPlandraxDoc& doc, const std::vector<std::string>& entities,
+                       const DxfHeader& header) {
+    if (entities.empty()) {
+        return -1;
+    }
+    DxfImporter importer(header, doc.sheet.scaleDenominator);
+    for (const std::string& entity : entities) {
+        importer.add(entity);
+    }
+    importer.finish();
+    const DxfFitResult fit = fitDxfShapes(importer.shapes, DxfLimits{}, false, doc.sheet.sheetWidth,
+                                          doc.sheet.sheetHeight);
+    int32_t first = -1;
+    for (const Figure& f : fit.figures) {
+        const int32_t slot = storeFigure(doc, f);
+        first = first < 0 ? slot : first;
+    }
+    return first;
+}
+
+// An entity of our figures: our data and the entity's own text.
+struct FigureEntity {
+    DataValues values;
+    std::string text;
+};
+
+// Our figures in their order: each in the next slot from our data, or, when another program
+// changed the entity's geometry, converted from it after them. The slot of each figure's place.
+std::vector<int32_t> storeFigures(CPlandraxDoc& doc, const std::vector<FigureEntity>& entities,
+                                  const DxfHeader& header) {
+    std::vector<int32_t> slotOf;
+    std::vector<size_t> changed;
+    for (const FigureEntity& e : entities) {
+        const auto f = figureOf(e.values);
+        if (f && matchesGeometry(*f, e.text, doc.sheet.scaleDenominator)) {
+            slotOf.push_back(storeFigure(doc, *f));
+        } else {
+            changed.push_back(slotOf.size());
+            slotOf.push_back(-1);
+        }
+    }
+    for (const size_t place : changed) {
+        slotOf[place] = storeConverted(doc, {entities[place].text}, header);
+    }
+    return slotOf;
+}
+
+void addGroup(CPlandraxDoc& doc, const DataValues& v, const std::vector<int32_t>& slotOf) {
     StoredDrawing& drawing = doc.drawing;
     if (drawing.groupCount > GroupMax) {
         return;
     }
     std::string members;
     for (const int32_t n : v.integers) {
-        const bool slot = n >= 0 && n < drawing.figureCount;
+        const bool place = n >= 0 && size_t(n) < slotOf.size() && slotOf[size_t(n)] >= 0;
         const bool group = n > GroupIdBase && n <= GroupIdBase + GroupMax;
-        if ((slot || group) && members.size() < MemberListMaxBytes) {
-            appendMember(members, n);
+        if ((place || group) && members.size() < MemberListMaxBytes) {
+            appendMember(members, place ? slotOf[size_t(n)] : n);
         }
     }
     const auto g = size_t(drawing.groupCount++);
@@ -257,63 +373,41 @@ void restoreSheet(CPlandraxDoc& doc, const DataValues& v) {
     }
 }
 
-// Entities that another program added to the file: converted as in any DXF file, at the
-// drawing's scale, after our figures.
-void addForeignEntities(CPlandraxDoc& doc, const std::vector<std::string>& entities,
-                        const DxfHeader& header) {
-    if (entities.empty()) {
-        return;
-    }
-    DxfImporter importer(header, doc.sheet.scaleDenominator);
-    for (const std::string& entity : entities) {
-        importer.add(entity);
-    }
-    importer.finish();
-    const DxfFitResult fit = fitDxfShapes(importer.shapes, DxfLimits{}, false, doc.sheet.sheetWidth,
-                                          doc.sheet.sheetHeight);
-    for (Figure f : fit.figures) {
-        if (doc.drawing.figureCount >= PLOTMAX) {
-            break;
-        }
-        doc.drawing.figureTexts[size_t(doc.drawing.figureCount)] = encodeFigure(f, false);
-        doc.drawing.slotGroup[size_t(doc.drawing.figureCount++)] = 0;
-    }
-}
-
 } // namespace
 
 bool readFullDxf(CPlandraxDoc& doc, std::string_view bytes, const DxfHeader& header) {
     ObjectScanner scanner(bytes);
     scanner.start();
-    std::vector<DataValues> figures, groups;
+    std::vector<FigureEntity> figures;
+    std::vector<DataValues> groups;
     std::vector<std::string> foreign;
     std::optional<DataValues> sheet;
     while (auto object = scanner.next()) {
-        if (object->section == "ENTITIES" && !object->ours && object->type != "ENDSEC") {
+        if (object->section == "ENTITIES" && !object->ours) {
             foreign.push_back(std::move(object->text));
-        } else if (object->data.empty()) {
             continue;
-        } else if (object->section == "ENTITIES") {
-            figures.push_back(valuesOf(*object));
-        } else if (object->section == "OBJECTS" && object->type == "GROUP") {
-            groups.push_back(valuesOf(*object));
-        } else if (object->section == "OBJECTS" && object->type == "XRECORD" && !sheet) {
-            sheet = valuesOf(*object);
+        }
+        DataValues values = valuesOf(*object);
+        if (object->section == "ENTITIES" && !values.strings.empty()) {
+            figures.push_back({std::move(values), std::move(object->text)});
+        } else if (object->section == "OBJECTS" && object->type == "GROUP" && object->ours) {
+            groups.push_back(std::move(values));
+        } else if (object->section == "OBJECTS" && object->type == "XRECORD" && object->ours &&
+                   !sheet) {
+            sheet = std::move(values);
         }
     }
     if (!sheet) {
         return false;
     }
+    restoreSheet(doc, *sheet);
     doc.drawing.figureCount = 0;
-    for (const DataValues& v : figures) {
-        addFigure(doc, v);
-    }
+    const std::vector<int32_t> slotOf = storeFigures(doc, figures, header);
     for (const DataValues& v : groups) {
-        addGroup(doc, v);
+        addGroup(doc, v, slotOf);
     }
     doc.rebuildSlotGroups();
-    restoreSheet(doc, *sheet);
-    addForeignEntities(doc, foreign, header);
+    storeConverted(doc, foreign, header);
     return true;
 }
 

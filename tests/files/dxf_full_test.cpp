@@ -134,6 +134,26 @@ TEST_F(DxfFullTest, EntitiesAnotherProgramAddedFollowOurFigures) {
     EXPECT_EQ(other->sheet.scaleDenominator, 50);
 }
 
+// A line that another program moved while it kept our data comes from its geometry, in its
+// group still.
+TEST_F(DxfFullTest, AnEntityMovedElsewhereIsTakenFromItsGeometry) {
+    buildEveryKindDrawing(*doc);
+    std::string dxf = writeDrawing(*doc, "plan.dxf", DxfForm::Full);
+    const std::string first = "AcDbLine\n 10\n500.0\n"; // slot 0 from x = 100 at 1/50
+    const size_t at = dxf.find(first);
+    ASSERT_NE(at, std::string::npos);
+    dxf.replace(at, first.size(), "AcDbLine\n 10\n1000.0\n");
+    auto other = std::make_unique<CPlandraxDoc>(host, program);
+    readDrawing(*other, dxf, "plan.dxf");
+    const int32_t last = other->drawing.figureCount - 1;
+    ASSERT_EQ(last, doc->drawing.figureCount - 3);
+    Figure moved;
+    decodeFigure(other->drawing.figureTexts[size_t(last)], moved);
+    EXPECT_EQ((std::array{moved.x1, moved.y1, moved.x2, moved.y2}),
+              (std::array{200, 100, 900, 100}));
+    EXPECT_EQ(memberValues(other->drawing.groupMembers[1]), (std::vector<int32_t>{last, 0}));
+}
+
 // Our data changed anywhere (digits, signs, line ends, letters) never takes the reader beyond
 // the tables: every figure text stays below its limit and the groups within theirs.
 TEST_F(DxfFullTest, ChangedDataStaysWithinTheTables) {
