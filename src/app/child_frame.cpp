@@ -2,24 +2,42 @@
 #include "app/child_frame.h"
 
 #include "interaction/qt/plandrax_view_widget.h"
+#include "shell/window_layout.h"
+
+#include <algorithm>
 
 #include <QCloseEvent>
 
 namespace plandrax {
 
-CChildFrame::CChildFrame(std::unique_ptr<CPlandraxDoc> doc, PlandraxViewWidget* view)
-    : doc_(std::move(doc)) {
+CChildFrame::CChildFrame(std::shared_ptr<SharedDrawing> drawing, PlandraxViewWidget* view)
+    : drawing_(std::move(drawing)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
+    drawing_->windows.push_back(this);
     updateCaption();
 }
 
 CChildFrame::~CChildFrame() {
     delete widget(); // the view goes before the drawing it shows
+    leaveDrawing();
+}
+
+void CChildFrame::leaveDrawing() {
+    std::vector<CChildFrame*>& windows = drawing_->windows;
+    if (std::erase(windows, this) > 0 && !windows.empty()) {
+        windows.front()->updateCaption();
+    }
 }
 
 void CChildFrame::updateCaption() {
-    setWindowTitle(QString::fromStdString(doc_->file.title));
+    const std::vector<CChildFrame*>& windows = drawing_->windows;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i] == this || !windows[i]->windowTitle().isEmpty()) {
+            windows[i]->setWindowTitle(QString::fromStdString(
+                drawingWindowCaption(document().file.title, i, windows.size())));
+        }
+    }
 }
 
 CPlandraxView& CChildFrame::view() {
@@ -49,7 +67,11 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 }
 
 bool CChildFrame::closeDrawing() {
-    if (doc_->askSaveBeforeClose() && !(save_ && save_(*doc_))) {
+    if (drawing_->windows.size() > 1) {
+        closeQuietly(); // the other windows keep the drawing open
+        return true;
+    }
+    if (document().askSaveBeforeClose() && !(save_ && save_(document()))) {
         updateCaption(); // not saved: the drawing stays open
         return false;
     }
@@ -59,6 +81,7 @@ bool CChildFrame::closeDrawing() {
 
 void CChildFrame::closeQuietly() {
     closing_ = true;
+    leaveDrawing();
     close();
 }
 

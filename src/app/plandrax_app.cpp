@@ -34,6 +34,8 @@
 #include "shell/parts_command.h"
 #include "shell/window_commands.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -181,6 +183,11 @@ void CPlandraxApp::registerCommands() {
     router_.setHandler(CmdPrinterSetup, [this] { printerSetup(); });
     router_.setHandler(CmdHelpWindow, [this] { toggleGuideWindow(); });
     router_.setHandler(CmdExit, [this] { frame_->close(); });
+    router_.setHandler(CmdNewWindow, [this] {
+        if (CChildFrame* child = activeChild()) {
+            addWindow(child->drawing());
+        }
+    });
     router_.setHandler(CmdCascade, [&windows] { windows.cascade(); });
     router_.setHandler(CmdTileVertical, [&windows] { windows.tile(TileDirection::SideBySide); });
     router_.setHandler(CmdTileHorizontal, [&windows] { windows.tile(TileDirection::Stacked); });
@@ -303,13 +310,19 @@ void CPlandraxApp::registerDrawingCommands() {
 }
 
 CChildFrame* CPlandraxApp::addDrawing(std::unique_ptr<CPlandraxDoc> doc) {
+    auto drawing = std::make_shared<SharedDrawing>();
+    drawing->doc = std::move(doc);
+    noteRecentFile(drawing->doc->file.path);
+    return addWindow(drawing);
+}
+
+CChildFrame* CPlandraxApp::addWindow(const std::shared_ptr<SharedDrawing>& drawing) {
     std::erase_if(views_, [](const auto& entry) { return entry.second.isNull(); });
     const int viewId = nextViewId_++;
-    auto* view = new PlandraxViewWidget(*doc, host_, viewId);
+    auto* view = new PlandraxViewWidget(*drawing->doc, host_, viewId);
     views_[viewId] = view;
-    auto* child = new CChildFrame(std::move(doc), view);
+    auto* child = new CChildFrame(drawing, view);
     child->setSaveHandler([this](CPlandraxDoc& d) { return saveAndNote(d, false); });
-    noteRecentFile(child->document().file.path);
     QObject::connect(view, &PlandraxViewWidget::messageText, frame_.get(),
                      [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     view->setCommandAvailable([this](int command) { return router_.hasHandler(command); });
@@ -388,7 +401,9 @@ bool CPlandraxApp::closeAllDrawings() {
     for (QMdiSubWindow* window : frame_->mdiArea()->subWindowList()) {
         if (auto* child = qobject_cast<CChildFrame*>(window)) {
             children.push_back(child);
-            docs.push_back(&child->document());
+            if (std::find(docs.begin(), docs.end(), &child->document()) == docs.end()) {
+                docs.push_back(&child->document()); // asked about once, however many windows
+            }
         }
     }
     if (!settleModifiedDrawings(host_, docs)) {

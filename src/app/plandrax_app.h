@@ -19,6 +19,7 @@ class QTranslator;
 namespace plandrax {
 
 class CChildFrame;
+struct SharedDrawing;
 class CMainFrame;
 class CPlandraxDoc;
 class Flot;
@@ -55,6 +56,8 @@ public:
 
     // Shows a drawing in a new maximised window.
     CChildFrame* addDrawing(std::unique_ptr<CPlandraxDoc> doc);
+    // Another window of the drawing ("新しいウィンドウを開く").
+    CChildFrame* addWindow(const std::shared_ptr<SharedDrawing>& drawing);
     // Opens a drawing file in a new window; false (the user told) when it cannot.
     bool openFile(const std::string& path);
     CChildFrame* activeChild() const;

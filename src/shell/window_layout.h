@@ -44,4 +44,8 @@ std::vector<WindowRect> tileWindows(int count, int width, int height, TileDirect
 // first nine, then "10 name" and on without a mnemonic.
 std::string numberedMenuLabel(size_t index, std::string_view name);
 
+// The caption of the window `index` (0 for the first) of the `count` windows that show one
+// drawing: its title alone for a single window, else the title, ":" and the window's number.
+std::string drawingWindowCaption(std::string_view title, size_t index, size_t count);
+
 } // namespace plandrax

@@ -5,6 +5,8 @@
 #include "app/drawing_windows.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
+#include "interaction/qt/plandrax_view_widget.h"
+#include "interaction/rectangle_selection.h"
 #include "res/command_table.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 namespace plandrax {
 namespace {
@@ -115,6 +118,56 @@ TEST_F(DrawingWindowsTest, TheWindowMenuListsTheDrawingsAndSwitchesToTheChosenOn
         checkable += a->isCheckable() ? 1 : 0;
     }
     EXPECT_EQ(checkable, 2);
+}
+
+// "新しいウィンドウを開く" shows the active drawing in one more window: both show every change,
+// closing one keeps the drawing open, and only the last window of a modified drawing asks.
+TEST_F(DrawingWindowsTest, ANewWindowShowsTheSameDrawing) {
+    start();
+    const std::filesystem::path path = folder / "plan.plc";
+    const std::string saved = savedDrawing(host, path);
+    ASSERT_TRUE(app->openFile(path.string()));
+    QPointer<CChildFrame> first = app->activeChild();
+    ASSERT_TRUE(action(CmdNewWindow)->isEnabled());
+    action(CmdNewWindow)->trigger();
+    QPointer<CChildFrame> second = app->activeChild();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(&second->document(), &first->document());
+    EXPECT_EQ(titles(), QStringList({"無題1", "plan.plc:1", "plan.plc:2"}));
+    EXPECT_EQ(app->mainFrame()->windowTitle(), QStringLiteral("Plandrax - [plan.plc:2]"));
+
+    action(CmdTileVertical)->trigger();
+    auto* firstView = qobject_cast<PlandraxViewWidget*>(first->widget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstView->fullPaintCount() > 0; }, 5000));
+    QTest::qWait(300); // the tiled windows' own repaints are over
+    const int paints = firstView->fullPaintCount();
+    ASSERT_TRUE(selectByRectangle(second->document(), {0, 0, 1000, 1000}));
+    action(CmdDelete)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstView->fullPaintCount() > paints; }, 5000));
+    EXPECT_TRUE(first->document().isModified());
+
+    EXPECT_TRUE(second->closeDrawing());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(titles(), QStringList({"無題1", "plan.plc"}));
+
+    host.answers = {Answer::No};
+    EXPECT_TRUE(first->closeDrawing());
+    EXPECT_EQ(host.messages.size(), 1u);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved); // not saved
+}
+
+// At exit a drawing shown in two windows is asked about once.
+TEST_F(DrawingWindowsTest, ExitAsksOnceForADrawingOfTwoWindows) {
+    start();
+    action(CmdNewWindow)->trigger();
+    app->activeChild()->document().setModified();
+    host.answers = {Answer::No};
+    EXPECT_TRUE(app->mainFrame()->close());
+    EXPECT_EQ(host.messages.size(), 1u);
 }
 
 } // namespace

@@ -34,5 +34,12 @@ TEST(WindowLayout, NumberedLabelsWithMnemonicsForTheFirstNine) {
     EXPECT_EQ(numberedMenuLabel(9, "j.plc"), "10 j.plc");
 }
 
+TEST(WindowLayout, WindowsOfOneDrawingAreNumberedInTheirCaptions) {
+    EXPECT_EQ(drawingWindowCaption("a.plc", 0, 1), "a.plc");
+    EXPECT_EQ(drawingWindowCaption("a.plc", 0, 2), "a.plc:1");
+    EXPECT_EQ(drawingWindowCaption("無題1", 1, 2), "無題1:2");
+    EXPECT_EQ(drawingWindowCaption("a.plc", 10, 11), "a.plc:11");
+}
+
 } // namespace
 } // namespace plandrax
