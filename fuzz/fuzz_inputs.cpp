@@ -4,6 +4,7 @@
 #include "display/plandrax_view.h"
 #include "files/drawing_file.h"
 #include "files/part_preview.h"
+#include "files/transfer_file.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
 #include "model/program_state.h"
@@ -113,6 +114,41 @@ std::vector<std::vector<std::string>> groupedTexts(const CPlandraxDoc& doc) {
     return groups;
 }
 
+// Checks that every live group of `doc` from `firstGroup` on names only figures of the table and
+// older groups, and every live figure from `firstSlot` on an existing group.
+void checkGroupTables(const CPlandraxDoc& doc, int32_t firstSlot, int32_t firstGroup) {
+    const auto& d = doc.drawing;
+    check(d.figureCount <= PLOTMAX && d.groupCount <= GroupTableSize);
+    for (int32_t g = firstGroup; g < d.groupCount; ++g) {
+        check(d.groupMembers[g].size() <= MemberListMaxBytes);
+        for (int32_t m : memberValues(d.groupMembers[g])) {
+            check(m < GroupIdBase ? m >= firstSlot && m < d.figureCount
+                                  : m - GroupIdBase >= firstGroup && m - GroupIdBase < g);
+        }
+    }
+    for (int32_t s = firstSlot; s < d.figureCount; ++s) {
+        check(d.figureTexts[s].size() < FigureTextLimit);
+        check(d.slotGroup[s] == 0 ||
+              (d.slotGroup[s] >= firstGroup && d.slotGroup[s] < d.groupCount));
+    }
+}
+
+// The figures pasted into `doc` from `firstSlot` on, as (text, the first pasted figure of its
+// group).
+std::vector<std::pair<std::string, int32_t>> pastedFigures(const CPlandraxDoc& doc,
+                                                           int32_t firstSlot) {
+    std::vector<std::pair<std::string, int32_t>> figures;
+    std::vector<int32_t> firstOfGroup(GroupTableSize, -1);
+    for (int32_t s = firstSlot; s < doc.drawing.figureCount; ++s) {
+        const int32_t g = doc.drawing.slotGroup[s];
+        if (g > 0 && firstOfGroup[g] < 0) {
+            firstOfGroup[g] = s - firstSlot;
+        }
+        figures.emplace_back(doc.drawing.figureTexts[s], g > 0 ? firstOfGroup[g] : -1);
+    }
+    return figures;
+}
+
 } // namespace
 
 // The bytes as the entities of blocks A and B, which inserts place turned, mirrored, scaled,
@@ -127,6 +163,39 @@ std::string asBlocks(std::string_view in) {
            " 10\n5\n 20\n5\n 50\n45\n 70\n3\n 71\n2\n 44\n10\n 45\n10\n  0\nINSERT\n  2\nB\n"
            " 10\n-50\n 20\n20\n 66\n1\n  0\nATTRIB\n  1\nTag\n 40\n2\n  0\nSEQEND\n"
            "  0\nENDSEC\n  0\nEOF\n";
+}
+
+void fuzzReadTransfer(const uint8_t* data, size_t size) {
+    static ScriptedHost host;
+    setDefaults(program);
+    auto doc = std::make_unique<CPlandraxDoc>(host, program);
+    doc->sheet.scaleDenominator = 100;
+    if (size % 5 == 1) {
+        doc->drawing.figureCount = PLOTMAX - 3;
+        std::fill_n(doc->drawing.slotGroup.begin(), PLOTMAX - 3, 0);
+    } else if (size % 5 == 2) {
+        doc->drawing.groupCount = GroupMax - 1;
+    }
+    const int32_t firstSlot = doc->drawing.figureCount;
+    const int32_t firstGroup = doc->drawing.groupCount;
+    const int read = readTransferBytes(*doc, bytes(data, size), "/parts/a.plb");
+    checkGroupTables(*doc, firstSlot, firstGroup);
+    check(doc->working.selectionCount <= doc->drawing.figureCount - firstSlot);
+    if (read == 0 && doc->working.selectionCount == doc->drawing.figureCount - firstSlot) {
+        doc->pointer.pivotX = doc->pointer.pivotY = 0;
+        const std::string again = transferBytes(*doc, true);
+        auto copy = std::make_unique<CPlandraxDoc>(host, program);
+        copy->sheet.scaleDenominator = 100;
+        check(readTransferBytes(*copy, again, "") == 0);
+        checkGroupTables(*copy, 0, 1);
+        check(pastedFigures(*copy, 0) == pastedFigures(*doc, firstSlot));
+    }
+    doc->working.selectionCount = 0;
+    doc->undo();
+    for (int32_t s = firstSlot; s < doc->drawing.figureCount; ++s) {
+        check(doc->drawing.slotGroup[s] == -1);
+    }
+    host.messages.clear();
 }
 
 void fuzzReadDxf(const uint8_t* data, size_t size) {

@@ -22,6 +22,12 @@ void fuzzDecodeFigure(const uint8_t* data, size_t size);
 // again must hold the same figures in the same groups, and be written the same.
 void fuzzReadDrawing(const uint8_t* data, size_t size);
 
+// Reads the bytes as a transfer file into a drawing that the size of the input may fill close
+// to its figure or group limit, checking that every figure, member and group number stays in
+// its table; the pasted selection written again and read into a new drawing must give the same
+// figure texts in the same groups, and an undo must take the whole paste away.
+void fuzzReadTransfer(const uint8_t* data, size_t size);
+
 // Reads the bytes as a settings file over the defaults.
 void fuzzReadSettings(const uint8_t* data, size_t size);
 

@@ -55,6 +55,10 @@ TEST(FuzzRegression, ReadDxf) {
     replay("fuzz_read_dxf", fuzzReadDxf);
 }
 
+TEST(FuzzRegression, ReadTransfer) {
+    replay("fuzz_read_transfer", fuzzReadTransfer);
+}
+
 TEST(FuzzRegression, PaintFigures) {
     replay("fuzz_paint_figures", fuzzPaintFigures);
 }
