@@ -1,6 +1,7 @@
 // Program entry: headless options first, then the application and its main window.
 #include "app/command_line.h"
 #include "app/plandrax_app.h"
+#include "display/qt/text_font_resolver.h"
 #include "platform/qt/qt_host.h"
 
 #include <iostream>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Plandrax"));
     QApplication::setApplicationVersion(QStringLiteral(PLANDRAX_VERSION));
     plandrax::QtHost host;
+    host.setGlyphFonts(plandrax::rawFontFor);
     plandrax::CPlandraxApp plandrax(host);
     // Only the windows' form is left: the drawings named on the command line.
     const auto line = std::get<plandrax::CommandLine>(plandrax::parseCommandLine(args));

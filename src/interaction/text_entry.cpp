@@ -19,6 +19,10 @@ std::string takeTextEntry(ProgramState& program) {
     return text;
 }
 
+void PlainTextEntry::paste(const std::string& utf8) {
+    cp932 += typeIntoEntry(utf8).split.cp932;
+}
+
 TypedText typeIntoEntry(std::string_view utf8) {
     TypedText typed{splitForCp932(utf8), {}};
     if (!typed.split.leftOut.empty()) {

@@ -29,6 +29,8 @@ public:
     explicit PlainTextEntry(const PixelRect& rect) : rect(rect) {}
     std::string text() const override { return cp932; }
     void moveTo(const PixelRect& to) override { rect = to; }
+    // Keeps what CP932 holds, as typing does.
+    void paste(const std::string& utf8) override;
 
     PixelRect rect;
     std::string cp932;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "platform/dialog_rules.h"
+#include "platform/surface.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,21 @@ struct FileDialogOptions {
     // `choice` is set, the chooser starts at *choice and leaves the chosen index there.
     std::vector<std::string> choices;
     size_t* choice = nullptr;
+};
+
+// What the desktop's clipboard offers a paste.
+struct ClipboardOffer {
+    bool readable = true;            // false when the clipboard could not be read
+    std::optional<std::string> text; // plain text, UTF-8
+    std::vector<std::string> files;  // the local files of a file list (text/uri-list), in order
+};
+
+// A picture for the clipboard of `width` x `height` pixels; `paint` sets the surface's mapping
+// and draws. The host keeps it as SVG and PNG for other programs.
+struct ClipboardPicture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::function<void(Surface&)> paint;
 };
 
 // Implemented by the Qt layer for the program and by ScriptedHost in tests and headless runs.
@@ -72,6 +89,10 @@ public:
     // The per-user settings store (organisation "Marquelle", application "Plandrax").
     virtual std::optional<std::string> readSetting(const std::string& name) = 0;
     virtual void writeSetting(const std::string& name, const std::string& value) = 0;
+
+    // The clipboard: what it offers now, and a picture that replaces its content.
+    virtual ClipboardOffer readClipboard() = 0;
+    virtual void putClipboardPicture(const ClipboardPicture& picture) = 0;
 
     // A plain box with an OK button.
     void tell(const std::string& text, MessageIcon icon = MessageIcon::None) {

@@ -1,6 +1,8 @@
 // The scripted host of tests and headless runs.
 #include "platform/scripted_host.h"
 
+#include "platform/recording_surface.h"
+
 namespace plandrax {
 namespace {
 
@@ -86,6 +88,13 @@ std::vector<std::string> ScriptedHost::messageTexts() const {
         texts.push_back(m.text);
     }
     return texts;
+}
+
+void ScriptedHost::putClipboardPicture(const ClipboardPicture& picture) {
+    RecordingSurface surface(picture.width, picture.height);
+    picture.paint(surface);
+    pictures.push_back({picture.width, picture.height, surface.calls.size()});
+    clipboard = {};
 }
 
 } // namespace plandrax

@@ -53,6 +53,16 @@ public:
 
     std::map<std::string, std::string> settings;
 
+    // What a paste finds on the clipboard; a picture put there replaces it.
+    ClipboardOffer clipboard;
+    // The pictures put on the clipboard, with what their painting drew.
+    struct Picture {
+        int32_t width = 0;
+        int32_t height = 0;
+        size_t drawCalls = 0;
+    };
+    std::vector<Picture> pictures;
+
     Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
     std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
     std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
@@ -66,6 +76,8 @@ public:
     bool openWithAssociatedProgram(const std::string& path) override;
     std::optional<std::string> readSetting(const std::string& name) override;
     void writeSetting(const std::string& name, const std::string& value) override;
+    ClipboardOffer readClipboard() override { return clipboard; }
+    void putClipboardPicture(const ClipboardPicture& picture) override;
 
     bool timerRunning(int viewId, int timerId) const { return timers.contains({viewId, timerId}); }
     // The texts of all messages so far, for compact assertions.

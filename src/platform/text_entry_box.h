@@ -26,6 +26,9 @@ public:
     virtual std::string text() const = 0;
     // Moves the box (it follows the pointer while a drag is in progress).
     virtual void moveTo(const PixelRect& rect) = 0;
+    // Pastes the clipboard's text (`utf8`, one line) at the box's cursor. The Qt box takes it
+    // from the clipboard itself, as a paste typed into it does.
+    virtual void paste(const std::string& utf8) = 0;
 };
 
 // Creates the box of the view over `rect`, shown and with the keyboard focus.

@@ -146,6 +146,14 @@ void ScriptHost::showStatus(const std::string& text) {
     transcript_.noteStatus(text);
 }
 
+void ScriptHost::putClipboardPicture(const ClipboardPicture& picture) {
+    ScriptedHost::putClipboardPicture(picture);
+    const Picture& put = pictures.back();
+    transcript_.line("clipboard picture " + std::to_string(put.width) + " x " +
+                     std::to_string(put.height) + ", " + std::to_string(put.drawCalls) +
+                     " drawing calls");
+}
+
 void ScriptHost::startTimer(int viewId, int timerId, int periodMs) {
     ScriptedHost::startTimer(viewId, timerId, periodMs);
     timing_[{viewId, timerId}] = {ticks + uint32_t(std::max(periodMs, 1)), started_++};

@@ -49,6 +49,8 @@ public:
     void showStatus(const std::string& text) override;
     void startTimer(int viewId, int timerId, int periodMs) override;
     void killTimer(int viewId, int timerId) override;
+    // `clipboard picture W x H, N drawing calls`.
+    void putClipboardPicture(const ClipboardPicture& picture) override;
 
 private:
     std::optional<std::string> chooseFile(const std::string& kind,

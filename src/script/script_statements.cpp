@@ -10,7 +10,7 @@ const std::vector<ScriptStatement>& allStatements() {
     static const std::vector<ScriptStatement> all = [] {
         std::vector<ScriptStatement> statements;
         for (auto family : {viewStatements, pointerStatements, keyStatements, commandStatements,
-                            answerStatements, outputStatements}) {
+                            answerStatements, outputStatements, clipboardStatements}) {
             const auto rows = family();
             statements.insert(statements.end(), rows.begin(), rows.end());
         }

@@ -24,12 +24,13 @@ struct ScriptStatement {
 };
 
 // The families.
-std::span<const ScriptStatement> viewStatements();    // window, zoom, origin, fit, scroll
-std::span<const ScriptStatement> pointerStatements(); // press, move, release, click, ...
-std::span<const ScriptStatement> keyStatements();     // key, hold, free, type
-std::span<const ScriptStatement> commandStatements(); // command, choose, wait
-std::span<const ScriptStatement> answerStatements();  // answer, input, file
-std::span<const ScriptStatement> outputStatements();  // show, save, export-*
+std::span<const ScriptStatement> viewStatements();      // window, zoom, origin, fit, scroll
+std::span<const ScriptStatement> pointerStatements();   // press, move, release, click, ...
+std::span<const ScriptStatement> keyStatements();       // key, hold, free, type
+std::span<const ScriptStatement> commandStatements();   // command, choose, wait
+std::span<const ScriptStatement> answerStatements();    // answer, input, file
+std::span<const ScriptStatement> outputStatements();    // show, save, export-*
+std::span<const ScriptStatement> clipboardStatements(); // clipboard
 
 // The statement called `name`, or nullptr.
 const ScriptStatement* findStatement(std::string_view name);

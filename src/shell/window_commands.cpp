@@ -3,6 +3,7 @@
 
 #include "display/paper_setup.h"
 #include "edit/corner_commands.h"
+#include "interaction/clipboard_commands.h"
 #include "interaction/keyboard.h"
 #include "interaction/selection_commands.h"
 #include "interaction/view_commands.h"
@@ -77,6 +78,15 @@ void registerCornerCommands(CommandRouter& router, const Active& active) {
     }
 }
 
+// Copy, cut and paste.
+void registerClipboardCommands(CommandRouter& router, const Active& active) {
+    router.setHandler(CmdCopy, onActive(active, [](DrawingWindow& w) { copyCommand(w.view()); }));
+    router.setHandler(CmdCut, onActive(active, [](DrawingWindow& w) { cutCommand(w.view()); }));
+    router.setHandler(CmdPaste, onActive(active, [&router](DrawingWindow& w) {
+                          pasteCommand(w.view(), w.client(), router.repeating());
+                      }));
+}
+
 } // namespace
 
 void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*()> active) {
@@ -89,6 +99,7 @@ void registerWindowCommands(CommandRouter& router, std::function<DrawingWindow*(
     router.setHandler(CmdCallPart,
                       onActive(active, [](DrawingWindow& w) { runPartsCommand(w.view().doc); }));
     registerTransformHandlers(router, active);
+    registerClipboardCommands(router, active);
     for (const auto& entry : {std::pair{CmdSave, false}, {CmdSaveAs, true}}) {
         const bool chooseName = entry.second;
         router.setHandler(entry.first, onActive(active, [chooseName](DrawingWindow& window) {

@@ -5,7 +5,7 @@
 #
 # The case runs in a fresh folder as its working directory, with a copy of CASE.plc or CASE.dxf
 # (when there is one) as the drawing named on the command line; a file CASE.args instead holds
-# the words that follow the script on the command line. What it did is written as:
+# the words that follow the script on the command line. Parts files CASE.*.plb are copied too. What it did is written as:
 # the transcript (standard output), "stderr: " lines, "exit: N", then every file the folder
 # holds afterwards: drawings with their --info summary, the start drawing as "unchanged" when
 # its bytes are. A folder CASE.parts is copied as the run's parts folder "parts", and every file
@@ -38,6 +38,9 @@ done
 if [[ -d "$case_dir/$name.parts" ]]; then
     cp -rL "$case_dir/$name.parts" "$work/parts"
 fi
+for part in "$case_dir/$name".*.plb; do
+    [[ -f "$part" ]] && cp "$part" "$work/"
+done
 
 if [[ -f "$case_dir/$name.args" ]]; then
     read -r -a start <"$case_dir/$name.args"

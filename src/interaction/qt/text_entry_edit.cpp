@@ -73,4 +73,10 @@ void QtTextEntry::moveTo(const PixelRect& rect) {
     }
 }
 
+void QtTextEntry::paste(const std::string&) {
+    if (edit_) {
+        edit_->paste();
+    }
+}
+
 } // namespace plandrax

@@ -39,6 +39,7 @@ public:
 
     std::string text() const override;
     void moveTo(const PixelRect& rect) override;
+    void paste(const std::string& utf8) override;
     TextEntryEdit* edit() const { return edit_; }
     QWidget* view() const { return view_; }
 

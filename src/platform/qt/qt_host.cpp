@@ -2,16 +2,22 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QProcess>
 #include <QSettings>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <QUrl>
 
@@ -249,6 +255,61 @@ std::optional<std::string> QtHost::readSetting(const std::string& name) {
 
 void QtHost::writeSetting(const std::string& name, const std::string& value) {
     programSettings().setValue(QString::fromStdString(name), QString::fromStdString(value));
+}
+
+ClipboardOffer QtHost::readClipboard() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ClipboardOffer offer;
+    if (data == nullptr) {
+        offer.readable = false;
+        return offer;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            offer.files.push_back(url.toLocalFile().toStdString());
+        }
+    }
+    if (data->hasText()) {
+        offer.text = data->text().toStdString();
+    }
+    return offer;
+}
+
+namespace {
+
+// Paints the picture with a surface over `painter` on a white ground.
+void paintPicture(QPainter& painter, const ClipboardPicture& picture, GlyphFonts fonts) {
+    painter.fillRect(0, 0, picture.width, picture.height, Qt::white);
+    PainterSurface surface(painter, picture.width, picture.height - 1, fonts);
+    picture.paint(surface);
+}
+
+} // namespace
+
+void QtHost::putClipboardPicture(const ClipboardPicture& picture) {
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    if (image.isNull() || glyphFonts_ == nullptr) {
+        return;
+    }
+    {
+        QPainter painter(&image);
+        paintPicture(painter, picture, glyphFonts_);
+    }
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(picture.width, picture.height));
+        generator.setViewBox(QRect(0, 0, picture.width, picture.height));
+        generator.setTitle(QStringLiteral("Plandrax"));
+        QPainter painter(&generator);
+        paintPicture(painter, picture, glyphFonts_);
+    }
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+    data->setImageData(image);
+    QApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace plandrax

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/host.h"
+#include "platform/qt/painter_surface.h"
 
 #include <functional>
 #include <map>
@@ -65,6 +66,11 @@ public:
     bool openWithAssociatedProgram(const std::string& path) override;
     std::optional<std::string> readSetting(const std::string& name) override;
     void writeSetting(const std::string& name, const std::string& value) override;
+    ClipboardOffer readClipboard() override;
+    void putClipboardPicture(const ClipboardPicture& picture) override;
+
+    // The glyph fonts that clipboard pictures draw their texts with.
+    void setGlyphFonts(GlyphFonts fonts) { glyphFonts_ = fonts; }
 
 private:
     QWidget* parent_;
@@ -77,6 +83,7 @@ private:
     std::optional<std::string> noteFile(std::optional<std::string> path);
     std::map<std::pair<int, int>, QTimer*> timers_;
     std::map<std::string, DialogRunner, std::less<>> dialogs_;
+    GlyphFonts glyphFonts_ = nullptr;
 };
 
 // The Qt form "Name (*.x);;All (*.*)" of a filter written "Name (*.x)|*.x|All (*.*)|*.*|".
