@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace plandrax {
 
@@ -57,6 +59,8 @@ public:
 
     // Diagonal shift of the next placement point; every zoom and scroll resets it.
     int32_t placeOffset = 0;
+    // Parts files named on the command line: placed in the drawing once the view is fitted.
+    std::vector<std::string> partsToPlace;
     bool hasFocus = false;
     // Wheel movement short of a whole notch.
     int32_t wheelRest = 0;

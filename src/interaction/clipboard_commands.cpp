@@ -178,19 +178,26 @@ void pasteCommand(CPlandraxView& view, Extent client, bool repeating) {
         }
         return;
     }
-    if (doc.working.selectionCount > 0) {
-        doc.rikset();
-    }
     if (offer.readable && !offer.files.empty()) {
-        readTransfer(doc, offer.files.front(), repeating);
+        pasteTransferFile(view, offer.files.front(), repeating);
     } else if (offer.readable && offer.text) {
+        if (doc.working.selectionCount > 0) {
+            doc.rikset();
+        }
         pasteText(view, client, *offer.text);
-    } else if (const auto path = transferPath()) {
-        readTransfer(doc, *path, repeating);
+        doc.updateAllViews();
     } else {
-        view.host.tell("テンポラリファイルが読めません", MessageIcon::Stop);
+        // Without the private folder there is no transfer file: its reading tells so.
+        pasteTransferFile(view, transferPath().value_or(""), repeating);
     }
-    doc.updateAllViews();
+}
+
+void pasteTransferFile(CPlandraxView& view, const std::string& path, bool repeating) {
+    if (view.doc.working.selectionCount > 0) {
+        view.doc.rikset();
+    }
+    readTransfer(view.doc, path, repeating);
+    view.doc.updateAllViews();
 }
 
 } // namespace plandrax

@@ -27,6 +27,9 @@ void cutCommand(CPlandraxView& view);
 // "コマンド再" runs the paste again.
 void pasteCommand(CPlandraxView& view, Extent client, bool repeating);
 
+// Commits the selection and places the figures of the transfer file `path` (a parts file).
+void pasteTransferFile(CPlandraxView& view, const std::string& path, bool repeating);
+
 // Places the lines of `utf8` as text figures, one below the other from the placement point.
 void pasteText(CPlandraxView& view, Extent client, std::string_view utf8);
 

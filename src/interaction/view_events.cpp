@@ -2,9 +2,12 @@
 #include "interaction/view_events.h"
 
 #include "interaction/autosave.h"
+#include "interaction/clipboard_commands.h"
 #include "interaction/commit_selection.h"
 #include "interaction/placing.h"
 #include "model/settings.h"
+
+#include <utility>
 
 namespace plandrax {
 namespace {
@@ -17,6 +20,9 @@ void fitOnStart(CPlandraxView& view, Extent client) {
     doc.pointer.pivotX = place.x;
     doc.pointer.pivotY = place.y;
     doc.viewState.viewReady = 1;
+    for (const std::string& part : std::exchange(view.partsToPlace, {})) {
+        pasteTransferFile(view, part, false);
+    }
     doc.updateAllViews();
 }
 

@@ -6,6 +6,7 @@
 #include "script/script_session.h"
 #include "script/script_statements.h"
 #include "shell/drawing_commands.h"
+#include "shell/dropped_file.h"
 
 #include <sstream>
 #include <vector>
@@ -126,12 +127,19 @@ int runScript(const std::string& scriptPath, const std::optional<std::string>& d
         ScriptTranscript transcript(out);
         ScriptHost host(transcript);
         ProgramState program;
-        std::unique_ptr<CPlandraxDoc> doc = startDrawing(host, program, drawingPath);
+        // A parts file is placed in a new drawing, as the program places one named on its
+        // command line.
+        const StartupFiles files =
+            sortStartupFiles(drawingPath ? std::vector{*drawingPath} : std::vector<std::string>{});
+        std::unique_ptr<CPlandraxDoc> doc =
+            startDrawing(host, program,
+                         files.drawings.empty() ? std::nullopt : std::optional(files.drawings[0]));
         if (!doc) {
             err << "plandrax: " << *drawingPath << ": " << CannotOpenMessage << "\n";
             return ScriptDrawingUnreadable;
         }
         ScriptSession session(host, transcript, canvas, std::move(doc));
+        session.view().partsToPlace = files.parts;
         fault = runAll(session, statements);
     }
     if (fault) {

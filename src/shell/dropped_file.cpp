@@ -20,6 +20,16 @@ DropDecision classifyDrop(const std::vector<std::string>& paths) {
     return {DropAction::Refuse, path};
 }
 
+StartupFiles sortStartupFiles(const std::vector<std::string>& paths) {
+    StartupFiles files;
+    for (const std::string& path : paths) {
+        auto& list =
+            classifyDrop({path}).action == DropAction::PlacePart ? files.parts : files.drawings;
+        list.push_back(path);
+    }
+    return files;
+}
+
 std::string unsuitableFileMessage(const std::string& path) {
     return "このファイルは不適合です。\n\n" + path;
 }

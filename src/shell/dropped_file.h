@@ -21,6 +21,14 @@ struct DropDecision {
 // Only the first dropped file counts; its extension decides (in any case).
 DropDecision classifyDrop(const std::vector<std::string>& paths);
 
+// The files named on the command line: the drawings to open, and the parts files to place in
+// the active drawing once it is shown.
+struct StartupFiles {
+    std::vector<std::string> drawings;
+    std::vector<std::string> parts;
+};
+StartupFiles sortStartupFiles(const std::vector<std::string>& paths);
+
 // The message for a file that cannot be dropped.
 std::string unsuitableFileMessage(const std::string& path);
 

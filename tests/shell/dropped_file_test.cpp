@@ -33,6 +33,12 @@ TEST(DroppedFile, TheFirstFilesExtensionDecides) {
     }
 }
 
+TEST(DroppedFile, PartsFilesOnTheCommandLineArePlacedNotOpened) {
+    const StartupFiles files = sortStartupFiles({"a.plc", "b.PLB", "c.txt", "d.plb"});
+    EXPECT_EQ(files.drawings, (std::vector<std::string>{"a.plc", "c.txt"}));
+    EXPECT_EQ(files.parts, (std::vector<std::string>{"b.PLB", "d.plb"}));
+}
+
 TEST(DroppedFile, RefusalNamesTheFile) {
     EXPECT_EQ(unsuitableFileMessage("/home/u/a.txt"),
               "このファイルは不適合です。\n\n/home/u/a.txt");
