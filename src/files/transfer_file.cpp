@@ -118,14 +118,11 @@ void appendGroupRecords(const CPlandraxDoc& doc, const std::vector<int32_t>& gro
     appendUint16Be(out, 0);
 }
 
-// Every selected figure decoded again from its slot, the selection keeping its order.
-void redecodeSelection(CPlandraxDoc& doc) {
+// The selection as the stored figures give it: the copies were written unshifted, so only their
+// marked points go.
+void unmarkSelection(CPlandraxDoc& doc) {
     for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
-        Figure& f = doc.working.selection[i];
-        if (f.slot >= 0 && f.slot < doc.drawing.figureCount) {
-            doc.mpara(f.slot);
-            f = doc.working.current;
-        }
+        doc.working.selection[i].pinkMask = 0;
     }
 }
 
@@ -156,7 +153,7 @@ std::string transferBytes(CPlandraxDoc& doc, bool sheetFrame) {
     out += '\n';
     appendFigureRecords(doc, out);
     appendGroupRecords(doc, groups, out);
-    redecodeSelection(doc);
+    unmarkSelection(doc);
     return out;
 }
 

@@ -19,7 +19,7 @@ inline constexpr int32_t SheetFramePlacement = 10000;
 std::optional<std::string> transferPath();
 
 // The bytes of the selection as a transfer file, with every point relative to the pivot. The
-// caller has committed the selection; each selected figure is decoded again from its slot.
+// caller has committed the selection, which keeps its figures with no point marked.
 std::string transferBytes(CPlandraxDoc& doc, bool sheetFrame);
 
 // Commits the selection and writes it to `path`, replacing the file whole (an interrupted write

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace plandrax {
 namespace {
@@ -159,12 +160,10 @@ void tellOnce(CPlandraxDoc& doc, bool& told, const char* text, MessageIcon icon)
     }
 }
 
-// Stores one figure record in the next slot, moved by the offset, and selects it.
-bool placeFigure(CPlandraxDoc& doc, std::string_view text, ReadingState& state) {
+// Stores one figure record in the next slot, moved by the offset, and selects it. Its addition
+// is journalled already.
+void placeFigure(CPlandraxDoc& doc, std::string_view text, ReadingState& state) {
     const int32_t slot = doc.drawing.figureCount;
-    if (!doc.journalWrite(FigureAdded, slot)) {
-        return false;
-    }
     Figure f;
     decodeFigure(text, f);
     f.slot = slot;
@@ -186,29 +185,47 @@ bool placeFigure(CPlandraxDoc& doc, std::string_view text, ReadingState& state) 
     } else {
         w.selection[w.selectionCount++] = std::move(f);
     }
-    return true;
 }
 
-bool readFigureRecords(CPlandraxDoc& doc, TransferCursor& in, uint32_t count, ReadingState& state) {
+// The texts of the figure records, up to the first one that is cut short or too large;
+// `whole` turns false there.
+std::vector<std::string_view> figureRecords(TransferCursor& in, uint32_t count, bool& whole) {
+    std::vector<std::string_view> texts;
+    texts.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         const auto n = in.number();
         const auto g = in.number();
-        if (!n || !g || *n > MaxFigureRecordBytes || *g > MaxFigureRecordGroup) {
-            return false;
-        }
-        const auto text = in.take(*n);
+        const auto text = n && g && *n <= MaxFigureRecordBytes && *g <= MaxFigureRecordGroup
+                              ? in.take(*n)
+                              : std::nullopt;
         if (!text) {
-            return false;
+            whole = false;
+            break;
         }
-        if (doc.drawing.figureCount >= PLOTMAX) {
-            doc.host.tell(TooManyFiguresMessage, MessageIcon::Stop);
-            return false;
-        }
-        if (!placeFigure(doc, *text, state)) {
-            return false;
-        }
+        texts.push_back(*text);
     }
-    return true;
+    return texts;
+}
+
+// Places the figure records that the file holds whole and the table has room for, journalled
+// in one write; false when some were left.
+bool readFigureRecords(CPlandraxDoc& doc, TransferCursor& in, uint32_t count, ReadingState& state) {
+    bool whole = true;
+    std::vector<std::string_view> texts = figureRecords(in, count, whole);
+    const auto room = size_t(PLOTMAX - doc.drawing.figureCount);
+    const bool fits = texts.size() <= room;
+    texts.resize(std::min(texts.size(), room));
+    if (!texts.empty() &&
+        !doc.journalWriteRun(FigureAdded, doc.drawing.figureCount, int32_t(texts.size()))) {
+        return false;
+    }
+    for (std::string_view text : texts) {
+        placeFigure(doc, text, state);
+    }
+    if (!fits) {
+        doc.host.tell(TooManyFiguresMessage, MessageIcon::Stop);
+    }
+    return fits && whole;
 }
 
 // The member list of the group record read as file group `fileGroup`, renumbered for the

@@ -7,10 +7,10 @@
 #include "interaction/placing.h"
 #include "interaction/text_entry.h"
 #include "interaction/view_events.h"
-#include "platform/recording_surface.h"
 
 #include <algorithm>
 #include <climits>
+#include <span>
 
 namespace plandrax {
 namespace {
@@ -41,37 +41,69 @@ void paintSelection(Surface& surface, const CPlandraxDoc& doc, const PainterOpti
 struct Bounds {
     int64_t left = INT64_MAX, bottom = INT64_MAX, right = INT64_MIN, top = INT64_MIN;
 
-    void add(int64_t x, int64_t y) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        bottom = std::min(bottom, y);
-        top = std::max(top, y);
+    void add(Point p) {
+        left = std::min<int64_t>(left, p.x);
+        right = std::max<int64_t>(right, p.x);
+        bottom = std::min<int64_t>(bottom, p.y);
+        top = std::max<int64_t>(top, p.y);
     }
 };
 
-// What the painter draws of the selection, in sheet units; a text reaches a cell height around
-// its reference point and its advances to the right.
-Bounds paintedBounds(const CPlandraxDoc& doc, const PainterOptions& options) {
-    RecordingSurface recorder;
-    recorder.setScreenMapping(100, 0, 0);
-    paintSelection(recorder, doc, options);
-    Bounds b;
-    for (const DrawCall& call : recorder.calls) {
-        for (Point p : call.points) {
-            b.add(p.x, p.y);
+// A surface that only takes in the extent of what is drawn on it, in sheet units. A text reaches
+// its advances or its cell height, whichever is more, around its reference point, so that every
+// escapement stays inside.
+class BoundsSurface : public Surface {
+public:
+    Bounds bounds;
+
+    bool isPrinter() const override { return false; }
+    int32_t clientWidth() const override { return 0; }
+    int32_t clientHeight() const override { return 0; }
+    void setScreenMapping(int32_t, int32_t, int32_t) override {}
+    void setPrinterMapping() override {}
+    void setPen(const Pen&) override {}
+    void setBrush(const Brush&) override {}
+    void setMixMode(MixMode mode) override { mix_ = mode; }
+    MixMode mixMode() const override { return mix_; }
+    void line(Point a, Point b) override { add({a, b}); }
+    void polyline(std::span<const Point> points) override { add(points); }
+    void rectangle(Point a, Point b) override { add({a, b}); }
+    void bezier(Point p1, Point c1, Point c2, Point p2) override { add({p1, c1, c2, p2}); }
+    void arc(Point a, Point b, Point, Point) override { add({a, b}); }
+    void fillPolygon(std::span<const Point> points) override { add(points); }
+    void fillEllipse(Point a, Point b) override { add({a, b}); }
+    void fillChord(Point a, Point b, Point, Point) override { add({a, b}); }
+    void fillRect(Point a, Point b, Rgb) override { add({a, b}); }
+    void text(Point reference, std::string_view, std::span<const int32_t> advances,
+              const TextStyle& style) override {
+        int64_t reach = style.height;
+        int64_t advance = 0;
+        for (int32_t a : advances) {
+            advance += a;
         }
-        if (call.op == DrawOp::Text && !call.points.empty()) {
-            int64_t advance = 0;
-            for (int32_t a : call.advances) {
-                advance += a;
-            }
-            const Point p = call.points.front();
-            const int64_t reach = std::max<int64_t>(advance, call.style.height);
-            b.add(p.x - reach, p.y - reach);
-            b.add(p.x + reach, p.y + reach);
+        reach = std::min<int64_t>(std::max(reach, advance), INT32_MAX);
+        const Point r{int32_t(reach), int32_t(reach)};
+        add({reference - r, reference + r});
+    }
+    void image(const RasterImage&, Point topLeft, Point topRight, Point bottomLeft) override {
+        add({topLeft, topRight, bottomLeft});
+    }
+
+private:
+    void add(std::span<const Point> points) {
+        for (Point p : points) {
+            bounds.add(p);
         }
     }
-    return b;
+    void add(std::initializer_list<Point> points) { add(std::span(points.begin(), points.size())); }
+
+    MixMode mix_ = MixMode::Copy;
+};
+
+Bounds paintedBounds(const CPlandraxDoc& doc, const PainterOptions& options) {
+    BoundsSurface surface;
+    paintSelection(surface, doc, options);
+    return surface.bounds;
 }
 
 // The text's lines: carriage returns dropped, split at line feeds; a last piece without a line

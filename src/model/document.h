@@ -256,6 +256,9 @@ public:
     // ---- Journal (undo_journal.cpp) ----
     // Appends one record to the undo journal; false (the user told) when it could not.
     bool journalWrite(int32_t kind, int32_t number, std::string_view text = {});
+    // Appends the records of `kind` (one without text) for the numbers first .. first + count
+    // - 1 in one write; false (the user told) when it could not.
+    bool journalWriteRun(int32_t kind, int32_t first, int32_t count);
     // Commits the selection to the table, journalling every change; false when it stopped at
     // a refused record.
     bool rikset();

@@ -111,6 +111,21 @@ bool CPlandraxDoc::journalWrite(int32_t kind, int32_t number, std::string_view t
     return written;
 }
 
+bool CPlandraxDoc::journalWriteRun(int32_t kind, int32_t first, int32_t count) {
+    std::string bytes;
+    const uint32_t tick = host.tickCount();
+    for (int32_t n = first; n < first + count; ++n) {
+        appendJournalRecordBytes(bytes, drawing.undoJournal.position() + uint32_t(bytes.size()),
+                                 tick, kind, n, {});
+    }
+    std::string error;
+    if (!drawing.undoJournal.append(bytes, error)) {
+        tellJournalFailure(drawing.undoJournal, host, error);
+        return false;
+    }
+    return true;
+}
+
 bool CPlandraxDoc::commitRecord(Figure& record, bool& refused) {
     record.refLine = viewState.refMode > 0 ? 1 : 0;
     std::string text = encodeFigure(record, false);
