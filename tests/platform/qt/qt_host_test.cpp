@@ -1,13 +1,19 @@
-// Tests of the Qt host's conversions, its settings store and its save chooser's forms.
+// Tests of the Qt host's conversions, its settings store, its save chooser's forms and its
+// clipboard.
+#include "display/qt/text_font_resolver.h"
 #include "platform/qt/qt_host.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 namespace plandrax {
 namespace {
@@ -53,6 +59,37 @@ TEST(QtHost, SaveChooserOffersTheFormsAndReturnsTheChosenOne) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, path);
     EXPECT_EQ(choice, 1u);
+}
+
+TEST(QtHost, APictureOnTheClipboardIsSvgAndPng) {
+    QtHost host;
+    host.setGlyphFonts(rawFontFor);
+    host.putClipboardPicture({120, 80, [](Surface& surface) {
+                                  surface.setScreenMapping(100, 0, 0);
+                                  surface.setPen(Pen{{0, 0, 0}, 3});
+                                  surface.line({0, 40}, {119, 40});
+                              }});
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    ASSERT_EQ(image.size(), QSize(120, 80));
+    EXPECT_EQ(image.pixelColor(60, 39), Qt::black);
+    EXPECT_EQ(image.pixelColor(60, 10), Qt::white);
+    EXPECT_FALSE(host.readClipboard().text);
+    EXPECT_TRUE(host.readClipboard().files.empty());
+}
+
+TEST(QtHost, AFileManagersCopyOffersItsLocalFilesAndItsText) {
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/部品/a.plb")),
+                   QUrl(QStringLiteral("sftp://elsewhere/b.plb"))});
+    data->setText(QStringLiteral("/tmp/部品/a.plb"));
+    QApplication::clipboard()->setMimeData(data);
+    const ClipboardOffer offer = QtHost().readClipboard();
+    EXPECT_TRUE(offer.readable);
+    EXPECT_EQ(offer.files, std::vector<std::string>{"/tmp/部品/a.plb"});
+    EXPECT_EQ(offer.text, "/tmp/部品/a.plb");
 }
 
 } // namespace
