@@ -65,11 +65,11 @@ public:
                 if (*value == "EOF") {
                     break;
                 }
-                pending_ = std::move(*value);
+                pending_ = std::string(*value);
                 return object;
             }
             if (object.type == "SECTION" && code == 2) {
-                section_ = *value;
+                section_ = std::string(*value);
             }
             if (entity) {
                 object.text.append(*codeLine).append("\n").append(*value).append("\n");
@@ -79,7 +79,7 @@ public:
                 ours = *value == FullDxfAppId;
                 object.ours = object.ours || ours;
             } else if (ours) {
-                object.data.push_back({code, std::move(*value)});
+                object.data.push_back({code, std::string(*value)});
             }
         }
         return object;
@@ -90,7 +90,7 @@ public:
         while (auto codeLine = line()) {
             auto value = line();
             if (value && leadingInteger(*codeLine) == 0) {
-                pending_ = std::move(*value);
+                pending_ = std::string(*value);
                 return;
             }
         }
@@ -102,16 +102,25 @@ private:
     std::string section_;
     std::optional<std::string> pending_;
 
-    std::optional<std::string> line() {
+    // The next line, without its CRs; a view into the bytes, or into one of two buffers, so that
+    // a code line and its value line stay valid together.
+    std::optional<std::string_view> line() {
         if (pos_ >= bytes_.size()) {
             return std::nullopt;
         }
         const size_t end = std::min(bytes_.find('\n', pos_), bytes_.size());
-        std::string text(bytes_.substr(pos_, end - pos_));
+        const std::string_view raw = bytes_.substr(pos_, end - pos_);
         pos_ = end + 1;
-        std::erase(text, '\r');
-        return text;
+        if (raw.find('\r') == std::string_view::npos) {
+            return raw;
+        }
+        std::string& scratch = scratch_[next_++ % 2];
+        scratch.assign(raw);
+        std::erase(scratch, '\r');
+        return std::string_view(scratch);
     }
+    std::array<std::string, 2> scratch_;
+    size_t next_ = 0;
 };
 
 // The values of our data by kind: integers (1071, 90), strings (1000), names (3), the

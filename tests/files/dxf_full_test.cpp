@@ -44,6 +44,12 @@ TEST_F(DxfFullTest, ReadingTheCompleteFormGivesTheSameDrawingFile) {
     const std::string dxf = writeDrawing(*doc, "plan.dxf", DxfForm::Full);
     EXPECT_EQ(savedAfterReading(dxf, "plan.dxf"), native);
     EXPECT_EQ(savedAfterReading(native, "plan.plc"), native);
+    // As a program on Windows saves it again: every line ended by CR LF.
+    std::string crlf;
+    for (const char c : dxf) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    EXPECT_EQ(savedAfterReading(crlf, "plan.dxf"), native);
 }
 
 TEST_F(DxfFullTest, TheMinimalFormStaysTheDefault) {
