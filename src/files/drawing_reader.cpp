@@ -4,13 +4,16 @@
 #include "files/dxf_entity.h"
 #include "files/dxf_full_import.h"
 #include "files/dxf_header.h"
+#include "files/dxf_pairs.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
+#include "platform/line_scan.h"
 #include "platform/little_endian.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace plandrax {
 namespace {
@@ -35,16 +38,15 @@ public:
         if (atEnd()) {
             return std::nullopt;
         }
-        // One pass finds the LF and any CR: DXF lines are short, and two library searches per
-        // line cost more than the scan.
-        size_t end = pos_;
-        bool hasCr = false;
-        while (end < bytes_.size() && bytes_[end] != '\n') {
-            hasCr = hasCr || bytes_[end] == '\r';
-            ++end;
-        }
+        // The first LF or CR; only a line that holds a CR needs the search for its LF.
+        const char* const begin = bytes_.data();
+        const char* const last = begin + bytes_.size();
+        const char* stop = findLineBreak(begin + pos_, last);
+        const bool hasCr = stop < last && *stop == '\r';
+        const size_t end = size_t((hasCr ? findLineFeed(stop, last) : stop) - begin);
         std::string_view raw = bytes_.substr(pos_, end - pos_);
         pos_ = end + 1;
+        lastInBytes_ = !hasCr && end < bytes_.size();
         if (!hasCr) {
             return raw;
         }
@@ -57,13 +59,9 @@ public:
         return std::string_view(scratch_);
     }
 
-    // True when `line`, as line() returned it, lies in the bytes as it is, followed by an LF.
-    bool liesInBytes(std::string_view line) const {
-        const std::less<const char*> before;
-        const char* end = line.data() + line.size();
-        return !before(line.data(), bytes_.data()) && before(end, bytes_.data() + bytes_.size()) &&
-               *end == '\n';
-    }
+    // True when the line that line() returned last lies in the bytes as it is, followed by an
+    // LF.
+    bool lastLineLiesInBytes() const { return lastInBytes_; }
 
     // A 32-bit little-endian integer.
     std::optional<int32_t> integer() {
@@ -109,6 +107,7 @@ public:
 private:
     std::string_view bytes_;
     size_t pos_ = 0;
+    bool lastInBytes_ = false;
     std::string scratch_;
 };
 
@@ -169,6 +168,7 @@ public:
     }
 
     std::string_view text() const { return copying_ ? std::string_view(copy_) : view_; }
+    bool isView() const { return !copying_; }
 
 private:
     std::string_view view_;
@@ -189,25 +189,31 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, DxfImporter* impo
     // the first entity, are no figure: kept as one, a save would write them after the figure
     // before, and reading the file again would join the two.
     bool inEntity = false;
+    // The pairs of `gathered` for the importer, while it is a view of the bytes.
+    std::vector<DxfPair> pairs;
     auto store = [&] {
         const std::string_view entity = gathered.text().substr(0, complete);
         if (importer != nullptr) {
-            importer->add(entity);
+            importer->add(entity, gathered.isView() ? std::span<const DxfPair>(pairs)
+                                                    : std::span<const DxfPair>());
         } else {
             storeEntity(doc, entity, result);
         }
     };
     while (auto codeLine = in.line()) {
-        const bool entityStart = leadingInteger(*codeLine) == 0;
+        const int32_t code = leadingInteger(*codeLine);
+        const bool entityStart = code == 0;
         if (entityStart && complete > 0) {
             store();
         }
         if (entityStart) {
             gathered.clear();
+            pairs.clear();
             complete = 0;
             inEntity = true;
         }
-        gathered.append(*codeLine, in.liesInBytes(*codeLine));
+        const size_t pairBegin = gathered.text().size();
+        gathered.append(*codeLine, in.lastLineLiesInBytes());
         const auto value = in.line();
         if (!value) {
             return EntityPhaseEnd::EndOfBytes;
@@ -223,10 +229,14 @@ EntityPhaseEnd readEntities(FileReader& in, CPlandraxDoc& doc, DxfImporter* impo
         if ((entityStart && *value == "ENDSEC") || !inEntity) {
             inEntity = false;
             gathered.clear();
+            pairs.clear();
             continue;
         }
-        gathered.append(*value, in.liesInBytes(*value));
+        gathered.append(*value, in.lastLineLiesInBytes());
         complete = gathered.text().size();
+        if (importer != nullptr && gathered.isView()) {
+            pairs.push_back(DxfPair{code, *value, pairBegin, complete});
+        }
     }
     return EntityPhaseEnd::EndOfBytes;
 }

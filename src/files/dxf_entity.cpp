@@ -40,6 +40,20 @@ void ellipseParametersToAngles(std::string_view text, Figure& f) {
     });
 }
 
+// The code the decoder reads from a pair's code line. It equals the pair's own code, read
+// as a signed integer, unless the line starts with a sign or holds a code beyond any real one.
+int32_t decoderCode(const DxfPair& pair, std::string_view codeLine) {
+    size_t first = 0;
+    while (first < codeLine.size() && codeLine[first] == ' ') {
+        ++first;
+    }
+    const bool digitFirst =
+        first < codeLine.size() && codeLine[first] >= '0' && codeLine[first] <= '9';
+    return pair.code == 0 || (digitFirst && pair.code < 1'000'000)
+               ? pair.code
+               : FigureDecoder::codeOf(codeLine);
+}
+
 } // namespace
 
 std::string_view entityType(std::string_view entity) {
@@ -75,7 +89,7 @@ FigureKind decodeDxfEntity(const DxfValues& values, Figure& f) {
     FigureDecoder decoder(f);
     for (const DxfPair& pair : pairs) {
         const size_t codeEnd = size_t(pair.value.data() - text.data()) - 1;
-        if (!decoder.take(FigureDecoder::codeOf(text.substr(pair.begin, codeEnd - pair.begin)),
+        if (!decoder.take(decoderCode(pair, text.substr(pair.begin, codeEnd - pair.begin)),
                           pair.value)) {
             break;
         }

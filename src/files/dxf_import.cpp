@@ -39,8 +39,12 @@ DxfImporter::DxfImporter(const DxfHeader& header, int32_t scaleDenominator)
     top_.toSheet = DxfTransform::scaling(k, k);
 }
 
-void DxfImporter::add(std::string_view entity) {
+void DxfImporter::add(std::string_view entity, std::span<const DxfPair> pairs) {
+    addedText_ = entity;
+    addedPairs_ = pairs;
     records_.add(entity);
+    addedText_ = {};
+    addedPairs_ = {};
 }
 
 void DxfImporter::finish() {
@@ -55,7 +59,11 @@ void DxfImporter::convert(std::string_view text, const std::vector<std::string>&
     }
     const std::string converted =
         foreignEntityTextChanges(text) ? foreignEntityText(text, encoding) : std::string();
-    const DxfValues values(converted.empty() ? text : std::string_view(converted));
+    const bool split = converted.empty() && !addedPairs_.empty() &&
+                       text.data() == addedText_.data() && text.size() == addedText_.size();
+    const DxfValues values =
+        split ? DxfValues(text, addedPairs_)
+              : DxfValues(converted.empty() ? text : std::string_view(converted));
     const std::string_view type = values.type();
     if (isSilent(type)) {
         return;

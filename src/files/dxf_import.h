@@ -10,6 +10,7 @@
 #include "files/dxf_values.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,9 @@ public:
     DxfImporter(const DxfImporter&) = delete;
     DxfImporter& operator=(const DxfImporter&) = delete;
 
-    // Takes the next entity of the ENTITIES section.
-    void add(std::string_view entity);
+    // Takes the next entity of the ENTITIES section; `pairs`, when given, are its pairs as
+    // forEachDxfPair splits them, which spares splitting it again.
+    void add(std::string_view entity, std::span<const DxfPair> pairs = {});
     // Converts what is still open; call once after the last entity.
     void finish();
 
@@ -79,6 +81,8 @@ public:
 
 private:
     DxfRecordBuilder records_;
+    std::string_view addedText_;          // the entity add() is handing on
+    std::span<const DxfPair> addedPairs_; // and its pairs, if given
     DxfContext top_;
     bool full_ = false;
     int64_t work_ = 0; // entities converted, inserts' contents included

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/figure_codec.h"
+#include "platform/line_scan.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,13 +20,15 @@ struct DxfPair {
 // Calls `visit` with each pair of an LF-separated entity text, in order. A code line without a
 // value line ends the walk.
 template <typename Visit> void forEachDxfPair(std::string_view text, Visit visit) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
     size_t pos = 0;
     while (pos < text.size()) {
-        const size_t codeEnd = text.find('\n', pos);
-        if (codeEnd == std::string_view::npos) {
+        const size_t codeEnd = size_t(findLineFeed(begin + pos, end) - begin);
+        if (codeEnd == text.size()) {
             return;
         }
-        const size_t valueEnd = std::min(text.find('\n', codeEnd + 1), text.size());
+        const size_t valueEnd = size_t(findLineFeed(begin + codeEnd + 1, end) - begin);
         visit(DxfPair{leadingInteger(text.substr(pos, codeEnd - pos)),
                       text.substr(codeEnd + 1, valueEnd - codeEnd - 1), pos,
                       std::min(valueEnd + 1, text.size())});

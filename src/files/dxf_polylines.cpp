@@ -81,13 +81,12 @@ void convertLwPolyline(const DxfValues& values, const Figure& attributes, const 
                        DxfImporter& importer) {
     std::vector<Vertex> v;
     for (const DxfPair& pair : values.pairs()) {
-        const double n = leadingDecimal(pair.value);
         if (pair.code == 10) {
-            v.push_back({{n, 0.0}, 0.0});
+            v.push_back({{leadingDecimal(pair.value), 0.0}, 0.0});
         } else if (pair.code == 20 && !v.empty()) {
-            v.back().p.y = n;
+            v.back().p.y = leadingDecimal(pair.value);
         } else if (pair.code == 42 && !v.empty()) {
-            v.back().bulge = n;
+            v.back().bulge = leadingDecimal(pair.value);
         }
     }
     addPolyline(v, (values.integer(70) & 1) != 0, attributes, context, importer);

@@ -13,6 +13,9 @@ namespace plandrax {
 class DxfValues {
 public:
     explicit DxfValues(std::string_view text);
+    // The values of `text` whose pairs, as forEachDxfPair splits them, are already known.
+    DxfValues(std::string_view text, std::span<const DxfPair> pairs)
+        : text_(text), pairs_(pairs.begin(), pairs.end()) {}
 
     // The entity type: the value of the first pair.
     std::string_view type() const { return pairs_.empty() ? std::string_view() : pairs_[0].value; }

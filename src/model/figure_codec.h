@@ -3,6 +3,9 @@
 
 #include "model/figure.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -46,7 +49,25 @@ std::string encodeFigure(Figure& f, bool exportForm);
 
 // The leading signed integer of a line as the C library's atoi reads it (leading blanks
 // skipped, reading stops at the first non-digit; 0 without digits), clamped to 32 bits.
-int32_t leadingInteger(std::string_view line);
+// Inline: the DXF readers call it for every code line.
+inline int32_t leadingInteger(std::string_view line) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end && *p == ' ') {
+        ++p;
+    }
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) {
+        negative = *p++ == '-';
+    }
+    int64_t value = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        value = std::min<int64_t>(value * 10 + (*p - '0'), int64_t{1} << 32);
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(negative ? -value : value,
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 // The leading decimal number of a value line as the decoder reads it; 0 when there is none or
 // it is not finite.

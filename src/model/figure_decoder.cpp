@@ -1,5 +1,6 @@
 // Decoding of FigureTexts: the figure record read from its stored or DXF text.
 #include "model/figure_codec.h"
+#include "platform/line_scan.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,28 +75,32 @@ double readDecimal(std::string_view line) {
     if (p == last || !((*p >= '0' && *p <= '9') || *p == '.')) {
         return 0.0; // also keeps from_chars from reading "inf" and "nan"
     }
+    // Digits beyond 15 may wrap `digits`; such numbers go to from_chars.
     uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;
-    for (; p < last; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            digits = digits * 10 + uint64_t(*p - '0');
-            ++count;
-            fraction += fraction >= 0 ? 1 : 0;
-        } else if (*p == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-        if (count > 15) {
-            return parsedNumber(first, last);
-        }
+    const char* whole = p;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p) {
+        digits = digits * 10 + uint64_t(*p - '0');
     }
-    if (p < last && (*p == 'e' || *p == 'E')) {
+    size_t count = static_cast<size_t>(p - whole);
+    size_t fraction = 0;
+    if (p < last && *p == '.') {
+        const char* decimals = ++p;
+        for (; p < last && *p >= '0' && *p <= '9'; ++p) {
+            digits = digits * 10 + uint64_t(*p - '0');
+        }
+        fraction = static_cast<size_t>(p - decimals);
+        count += fraction;
+    }
+    if (count > 15 || (p < last && (*p == 'e' || *p == 'E'))) {
         return parsedNumber(first, last);
     }
-    const double v = static_cast<double>(digits) / powersOfTen[std::max(fraction, 0)];
+    const double v = static_cast<double>(digits) / powersOfTen[fraction];
     return *first == '-' ? -v : v;
+}
+
+// A value in millimetres as the record's tenths.
+[[gnu::always_inline]] inline int32_t tenths(double v) {
+    return roundToInt(v * 10.0);
 }
 
 // Degrees to radians. Values beyond any real drawing are brought into one turn first, so that
@@ -179,44 +184,45 @@ using DecodeState = FigureDecoder::State;
 // ARC's radius or ratio, every kind's size). False for any other code.
 [[gnu::always_inline]] inline bool applyPointGroup(int32_t code, double v, Figure& f,
                                                    DecodeState& s) {
-    const int32_t V = roundToInt(v * 10.0);
     const bool arc = f.kind == KindArc;
     switch (code) {
     case 10:
-        setSequencePoint(s.xState, V, f.x1, f.x2, f.x3, f.x4);
+        setSequencePoint(s.xState, tenths(v), f.x1, f.x2, f.x3, f.x4);
         return true;
     case 20:
-        setSequencePoint(s.yState, V, f.y1, f.y2, f.y3, f.y4);
+        setSequencePoint(s.yState, tenths(v), f.y1, f.y2, f.y3, f.y4);
         return true;
     case 11:
         // An ARC's major-axis end is relative to the centre.
-        f.x2 = arc ? addClamped(f.x1, V) : V;
+        f.x2 = arc ? addClamped(f.x1, tenths(v)) : tenths(v);
         f.y2 = arc ? f.x2 : f.y2;
         return true;
     case 21:
-        f.y2 = V;
+        f.y2 = tenths(v);
         return true;
     case 13:
-        f.x3 = V;
+        f.x3 = tenths(v);
         return true;
     case 23:
-        f.y3 = V;
+        f.y3 = tenths(v);
         return true;
     case 14:
-        f.x4 = V;
+        f.x4 = tenths(v);
         return true;
     case 24:
-        f.y4 = V;
+        f.y4 = tenths(v);
         return true;
-    case 40:
+    case 40: {
+        const int32_t units = tenths(v);
         if (arc && s.arcForm) {
-            f.x2 = addClamped(f.x1, V);
-            f.y2 = addClamped(f.y1, V);
+            f.x2 = addClamped(f.x1, units);
+            f.y2 = addClamped(f.y1, units);
         } else if (arc) {
             f.y2 = addClamped(f.y1, roundToInt((double(f.x2) - double(f.x1)) * v));
         }
-        f.size = V;
+        f.size = units;
         return true;
+    }
     default:
         return false;
     }
@@ -288,9 +294,38 @@ using DecodeState = FigureDecoder::State;
 
 // The group functions are inlined into both decoding loops: decoding is the hot path of every
 // paint and of the DXF import.
+// True for the codes whose value is read as a number: the others are names, texts or groups
+// the decoder passes over, and reading them as numbers would be wasted.
+[[gnu::always_inline]] inline bool readsNumber(int32_t code) {
+    switch (code) {
+    case 10:
+    case 20:
+    case 11:
+    case 21:
+    case 13:
+    case 23:
+    case 14:
+    case 24:
+    case 40:
+    case 41:
+    case 42:
+    case 50:
+    case 51:
+    case 7:
+    case 70:
+    case 52:
+    case 71:
+    case 72:
+    case 91:
+        return true;
+    default:
+        return false;
+    }
+}
+
 [[gnu::always_inline]] inline void applyGroup(int32_t code, std::string_view line, Figure& f,
                                               DecodeState& s) {
-    const double v = readDecimal(line);
+    const double v = readsNumber(code) ? readDecimal(line) : 0.0;
     if (!applyPointGroup(code, v, f, s) && !applyAngleGroup(code, v, f)) {
         applyAttributeGroup(code, line, v, f, s);
     }
@@ -300,10 +335,7 @@ using DecodeState = FigureDecoder::State;
 std::string_view nextLine(std::string_view text, size_t& pos) {
     const char* begin = text.data() + pos;
     const char* end = text.data() + text.size();
-    const char* p = begin;
-    while (p < end && *p != '\n' && *p != '\r') {
-        ++p;
-    }
+    const char* p = findLineBreak(begin, end);
     pos = static_cast<size_t>(p - text.data()) + (p < end ? 1 : 0);
     return {begin, static_cast<size_t>(p - begin)};
 }
@@ -312,19 +344,6 @@ std::string_view nextLine(std::string_view text, size_t& pos) {
 
 double leadingDecimal(std::string_view line) {
     return readDecimal(line);
-}
-
-int32_t leadingInteger(std::string_view line) {
-    size_t i = skipBlanks(line);
-    bool negative = false;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-        negative = line[i++] == '-';
-    }
-    int64_t value = 0;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (line[i] - '0'), int64_t{1} << 32);
-    }
-    return clampToInt(negative ? -value : value);
 }
 
 FigureKind decodeFigure(std::string_view text, Figure& f) {

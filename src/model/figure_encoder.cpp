@@ -78,15 +78,18 @@ public:
         return fixed(tenthsOfDegree / 10.0, width, precision);
     }
 
-    RecordWriter& line(std::string_view code) { return str(code).str("\n"); }
+    RecordWriter& line(std::string_view code) {
+        out_.append(code).push_back('\n');
+        return *this;
+    }
 
 private:
     RecordWriter& padded(const char* begin, const char* end, int width) {
-        for (auto n = end - begin; n < width; ++n) {
-            out_.push_back(' ');
+        const auto n = end - begin;
+        if (n < width) {
+            out_.append(size_t(width - n), ' ');
         }
-        out_.append(begin, end);
-        out_.push_back('\n');
+        out_.append(begin, end).push_back('\n');
         return *this;
     }
 

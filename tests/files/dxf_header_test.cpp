@@ -54,6 +54,9 @@ TEST(DxfHeader, LimitsAreLeadingIntegers) {
         {"0.5", 0},
         {"99999999999", INT32_MAX},
         {"-99999999999", INT32_MIN},
+        {"000000000000042", 42},
+        {"4294967296", INT32_MAX},
+        {"-2147483648", INT32_MIN},
     };
     for (auto [text, expected] : cases) {
         EXPECT_EQ(leadingInteger(text), expected) << text;

@@ -372,6 +372,34 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FigureCodec, LeadingDecimals) {
+    const std::pair<std::string_view, double> cases[] = {
+        {"12.5", 12.5},
+        {"  -0.25", -0.25},
+        {"+3.75x", 3.75},
+        {"1.5.3", 1.5},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"5.", 5.0},
+        {".", 0.0},
+        {"-", 0.0},
+        {"", 0.0},
+        {"0.1", 0.1},
+        {"123456789012345", 123456789012345.0},
+        {"1234567890.12345", 1234567890.12345},
+        {"1234567890.123456", 1234567890.123456},
+        {"00000000000000000001.5", 1.5},
+        {"98765432109876543210", 98765432109876543210.0},
+        {"1.5e3", 1500.0},
+        {"2E-1", 0.2},
+        {"inf", 0.0},
+        {"1e999", 0.0},
+    };
+    for (auto [text, expected] : cases) {
+        EXPECT_EQ(leadingDecimal(text), expected) << text;
+    }
+}
+
 TEST(FigureCodec, UnknownKindEncodesEmpty) {
     Figure f = make(KindNone);
     EXPECT_EQ(encodeFigure(f, false), "");
