@@ -160,6 +160,21 @@ void tellOnce(CPlandraxDoc& doc, bool& told, const char* text, MessageIcon icon)
     }
 }
 
+// How many of its points the stored form of a figure of `kind` holds; the others keep the
+// decoder's zero, so that no handle of the pasted copy sits on a point the figure does not use.
+int storedPoints(FigureKind kind) {
+    switch (kind) {
+    case KindCircle:
+    case KindText:
+        return 1;
+    case KindLine:
+    case KindArc:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
 // Stores one figure record in the next slot, moved by the offset, and selects it. Its addition
 // is journalled already.
 void placeFigure(CPlandraxDoc& doc, std::string_view text, ReadingState& state) {
@@ -168,10 +183,12 @@ void placeFigure(CPlandraxDoc& doc, std::string_view text, ReadingState& state) 
     decodeFigure(text, f);
     f.slot = slot;
     f.refLine = doc.viewState.refMode > 0 ? 1 : 0;
-    for (auto [x, y] : {std::pair{&f.x1, &f.y1}, {&f.x2, &f.y2}, {&f.x3, &f.y3}, {&f.x4, &f.y4}}) {
-        const Point moved = Point{*x, *y} + state.offset;
-        *x = moved.x;
-        *y = moved.y;
+    const std::pair<int32_t*, int32_t*> points[] = {
+        {&f.x1, &f.y1}, {&f.x2, &f.y2}, {&f.x3, &f.y3}, {&f.x4, &f.y4}};
+    for (int k = 0; k < storedPoints(f.kind); ++k) {
+        const Point moved = Point{*points[k].first, *points[k].second} + state.offset;
+        *points[k].first = moved.x;
+        *points[k].second = moved.y;
     }
     if (f.x1 == 0 && f.y1 == 0 && f.x2 == 0 && f.y2 == 0) {
         tellOnce(doc, state.zeroPointsTold, ZeroPointsMessage, MessageIcon::None);
