@@ -54,6 +54,12 @@ DxfLimits limitsInMillimetres(const DxfHeader& header) {
     return {header.limits.ltscale, mm(header.limits.limmaxX), mm(header.limits.limmaxY)};
 }
 
+// The limits decide the fit, moving the figures to the sheet origin, only in a drawing in
+// millimetres; one whose units were converted is fitted by its figures alone, centred.
+bool limitsDecideFit(const DxfHeader& header) {
+    return !header.hasNativeLimits() && millimetresPerUnit(header.insUnits) == 1.0;
+}
+
 void tellReport(CPlandraxDoc& doc, const DxfImporter& importer) {
     std::string text = notImportedMessage(importer.notImported);
     for (const std::string& refusal : importer.refusals) {
@@ -69,7 +75,7 @@ void tellReport(CPlandraxDoc& doc, const DxfImporter& importer) {
 void storeDxfDrawing(CPlandraxDoc& doc, const DxfImporter& importer, const DxfHeader& header,
                      DrawingReadResult& result) {
     DxfFitResult fit =
-        fitDxfShapes(importer.shapes, limitsInMillimetres(header), !header.hasNativeLimits(),
+        fitDxfShapes(importer.shapes, limitsInMillimetres(header), limitsDecideFit(header),
                      doc.sheet.sheetWidth, doc.sheet.sheetHeight);
     doc.sheet.scaleDenominator = fit.scaleDenominator;
     const size_t kept = std::min(fit.figures.size(), size_t(PLOTMAX));

@@ -200,9 +200,11 @@ TEST_F(EzdxfFixtureTest, UnitsBecomeMillimetres) {
         const char* file;
         double millimetres;
         int32_t scale;
+        bool centred; // off the sheet at 1:1: centred on it, whatever the limits say
     } cases[] = {
-        {"units_mm.dxf", 1.0, 1},     {"units_cm.dxf", 10.0, 1},  {"units_inch.dxf", 25.4, 1},
-        {"units_foot.dxf", 304.8, 2}, {"units_m.dxf", 1000.0, 5},
+        {"units_mm.dxf", 1.0, 1, false},    {"units_cm.dxf", 10.0, 1, false},
+        {"units_inch.dxf", 25.4, 1, false}, {"units_foot.dxf", 304.8, 2, true},
+        {"units_m.dxf", 1000.0, 5, true},
     };
     for (const auto& c : cases) {
         doc = std::make_unique<CPlandraxDoc>(host, program);
@@ -213,6 +215,10 @@ TEST_F(EzdxfFixtureTest, UnitsBecomeMillimetres) {
         EXPECT_NEAR((lines[0].x2 - lines[0].x1) * c.scale / 10.0, c.millimetres, c.scale / 10.0)
             << c.file;
         EXPECT_EQ(lines[0].y1, lines[0].y2) << c.file;
+        if (c.centred) {
+            EXPECT_NEAR(lines[0].x1 + lines[0].x2, doc->sheet.sheetWidth, 2) << c.file;
+            EXPECT_NEAR(2 * lines[0].y1, doc->sheet.sheetHeight, 2) << c.file;
+        }
     }
 }
 
