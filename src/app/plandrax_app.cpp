@@ -236,7 +236,7 @@ bool CPlandraxApp::startRecording(const std::string& path) {
     if (!view || recorder_) {
         return false;
     }
-    recorder_ = std::make_unique<WindowRecorder>(*view, host_, router_, path);
+    recorder_ = std::make_unique<WindowRecorder>(*view, flot_, host_, router_, path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "app/window_recorder.h"
 
 #include "files/safe_save.h"
+#include "interaction/qt/flot.h"
 #include "interaction/qt/plandrax_view_widget.h"
 #include "platform/qt/qt_host.h"
 #include "res/command_table.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWheelEvent>
 
 namespace plandrax {
@@ -37,10 +39,15 @@ ScriptRecorder startRecorder(PlandraxViewWidget& view, QtHost& host) {
 
 } // namespace
 
-WindowRecorder::WindowRecorder(PlandraxViewWidget& view, QtHost& host, CommandRouter& router,
-                               std::string path)
+WindowRecorder::WindowRecorder(PlandraxViewWidget& view, Flot* guide, QtHost& host,
+                               CommandRouter& router, std::string path)
     : view_(&view), host_(host), router_(router), path_(std::move(path)),
       recorder_(startRecorder(view, host)) {
+    recordLocks(guide);
+    connect(&view, &PlandraxViewWidget::scrolled, this,
+            [this](bool horizontal, ScrollCode code, int track) {
+                recorder_.scroll(horizontal, code, track, now());
+            });
     router_.setObserver([this](int command) {
         if (command != CmdRecordStop) { // the recording ends there
             recorder_.command(command, now());
@@ -64,6 +71,18 @@ WindowRecorder::~WindowRecorder() {
     qApp->removeEventFilter(this);
     router_.setObserver(nullptr);
     host_.setAnswerObserver({});
+}
+
+// The locks that are on hold their modifier from the start; later changes are recorded as
+// they come.
+void WindowRecorder::recordLocks(Flot* guide) {
+    if (!guide) {
+        return;
+    }
+    recorder_.lock(VkShift, guide->shiftLock()->isChecked(), now());
+    recorder_.lock(VkControl, guide->ctrlLock()->isChecked(), now());
+    connect(guide, &Flot::keyLockToggled, this,
+            [this](int key, bool locked) { recorder_.lock(key, locked, now()); });
 }
 
 uint32_t WindowRecorder::now() const {

@@ -13,13 +13,15 @@
 namespace plandrax {
 
 class CommandRouter;
+class Flot;
 class PlandraxViewWidget;
 class QtHost;
 
 class WindowRecorder : public QObject {
 public:
-    // Records `view` from now on into the script at `path`.
-    WindowRecorder(PlandraxViewWidget& view, QtHost& host, CommandRouter& router, std::string path);
+    // Records `view` from now on into the script at `path`, with the key locks of `guide`.
+    WindowRecorder(PlandraxViewWidget& view, Flot* guide, QtHost& host, CommandRouter& router,
+                   std::string path);
     ~WindowRecorder() override;
 
     // The next command is the item chosen from the view's context menu.
@@ -35,6 +37,7 @@ private:
     void recordKey(const QObject* watched, const QEvent& event);
     bool isEntryBox(const QObject* watched) const;
     uint32_t now() const;
+    void recordLocks(Flot* guide);
 
     QPointer<PlandraxViewWidget> view_;
     QtHost& host_;

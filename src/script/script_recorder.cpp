@@ -3,6 +3,7 @@
 
 #include "script/script_session.h"
 #include "script/script_words.h"
+#include "script/scroll_words.h"
 
 namespace plandrax {
 namespace {
@@ -74,8 +75,32 @@ void ScriptRecorder::key(int32_t key, Modifiers held, uint32_t now) {
     }
 }
 
+void ScriptRecorder::modifierChanged(int32_t modifierKey, bool ModifierSources::*source, bool on,
+                                     uint32_t now) {
+    ModifierSources& sources = modifierKey == VkShift ? shift_ : ctrl_;
+    const bool was = sources.held();
+    sources.*source = on;
+    if (sources.held() != was) {
+        begin(std::string(on ? "hold " : "free ") + (modifierKey == VkShift ? "shift" : "ctrl"),
+              now);
+    }
+}
+
 void ScriptRecorder::hold(int32_t modifierKey, bool down, uint32_t now) {
-    begin(std::string(down ? "hold " : "free ") + (modifierKey == VkShift ? "shift" : "ctrl"), now);
+    modifierChanged(modifierKey, &ModifierSources::key, down, now);
+}
+
+void ScriptRecorder::lock(int32_t modifierKey, bool on, uint32_t now) {
+    modifierChanged(modifierKey, &ModifierSources::lock, on, now);
+}
+
+void ScriptRecorder::scroll(bool horizontal, ScrollCode code, int32_t track, uint32_t now) {
+    std::string statement = std::string("scroll ") + (horizontal ? "horizontal " : "vertical ") +
+                            std::string(scrollCodeWord(code));
+    if (code == ScrollCode::ThumbTrack) {
+        statement += " " + std::to_string(track);
+    }
+    begin(statement, now);
 }
 
 void ScriptRecorder::type(const std::string& text, uint32_t now) {

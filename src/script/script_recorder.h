@@ -26,7 +26,12 @@ public:
     void pointer(PointerAction action, Point pixel, Modifiers held, uint32_t now);
     void wheel(int32_t delta, Point pixel, Modifiers held, uint32_t now);
     void key(int32_t key, Modifiers held, uint32_t now);
+    // A Shift or Ctrl key goes down or up, or the guide window's lock of it goes on or off; the
+    // script holds the modifier while either does.
     void hold(int32_t modifierKey, bool down, uint32_t now);
+    void lock(int32_t modifierKey, bool on, uint32_t now);
+    // A scroll bar's action; `track` is the thumb's position for ScrollCode::ThumbTrack.
+    void scroll(bool horizontal, ScrollCode code, int32_t track, uint32_t now);
     void type(const std::string& text, uint32_t now);
     void command(int command, uint32_t now);
     // The next command is the item chosen from the context menu just opened.
@@ -40,7 +45,19 @@ public:
     std::string text() const;
 
 private:
+    // What holds a modifier down: its key, the guide window's lock, or both.
+    struct ModifierSources {
+        bool key = false;
+        bool lock = false;
+        bool held() const { return key || lock; }
+    };
+
     void begin(const std::string& statement, uint32_t now);
+    // The modifier's key or lock changed: a statement when the two together change.
+    void modifierChanged(int32_t modifierKey, bool ModifierSources::*source, bool on, uint32_t now);
+
+    ModifierSources shift_;
+    ModifierSources ctrl_;
 
     std::vector<std::string> lines_;
     size_t current_ = 0; // where the answers of the running statement go

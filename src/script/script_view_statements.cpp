@@ -3,6 +3,7 @@
 #include "res/command_table.h"
 #include "script/script_session.h"
 #include "script/script_statements.h"
+#include "script/scroll_words.h"
 
 #include <vector>
 
@@ -44,27 +45,12 @@ ScriptAction fit(ScriptArgs& args, int) {
     return [](ScriptSession& s) { s.runCommand(CmdFitWholeSheet); };
 }
 
-ScrollCode scrollCodeOf(const std::string& word) {
-    static const std::pair<const char*, ScrollCode> codes[] = {
-        {"line-back", ScrollCode::LineBack}, {"line-forward", ScrollCode::LineForward},
-        {"page-back", ScrollCode::PageBack}, {"page-forward", ScrollCode::PageForward},
-        {"track", ScrollCode::ThumbTrack},   {"position", ScrollCode::ThumbPosition},
-        {"end", ScrollCode::EndScroll},
-    };
-    for (const auto& [name, code] : codes) {
-        if (word == name) {
-            return code;
-        }
-    }
-    return ScrollCode::EndScroll;
-}
-
 // scroll horizontal|vertical line-back|line-forward|page-back|page-forward|track N|position|end
 ScriptAction scroll(ScriptArgs& args, int) {
     const bool horizontal = args.choice("scroll bar", {"horizontal", "vertical"}) == "horizontal";
     const ScrollCode code =
-        scrollCodeOf(args.choice("scroll code", {"line-back", "line-forward", "page-back",
-                                                 "page-forward", "track", "position", "end"}));
+        *scrollCodeNamed(args.choice("scroll code", {"line-back", "line-forward", "page-back",
+                                                     "page-forward", "track", "position", "end"}));
     const int32_t track =
         code == ScrollCode::ThumbTrack ? args.number("track position", 0, 1000) : 0;
     args.end();

@@ -4,6 +4,7 @@
 
 #include "app/plandrax_app.h"
 #include "files/document_io.h"
+#include "interaction/qt/pnksel_dialog.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
 #include "shell/drawing_commands.h"
@@ -20,7 +21,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 namespace plandrax {
 
@@ -104,6 +108,17 @@ struct AppTest : ::testing::Test {
         ASSERT_TRUE(app->initInstance(args));
     }
 };
+
+// The adjust dialog that opens next is answered with its button `name`.
+inline void clickAdjustDialogButtonWhenShown(const char* name) {
+    QTimer::singleShot(0, [name] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<PnkselDialog*>(w)) {
+                dialog->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+            }
+        }
+    });
+}
 
 // A real drawing file with one line, written by the program's own save.
 inline std::string savedDrawing(RecordingHost& host, const std::filesystem::path& path) {

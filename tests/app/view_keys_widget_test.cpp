@@ -2,7 +2,6 @@
 // Page Up asks what to adjust in the real dialog, after which it turns the line.
 #include "app_test_support.h"
 #include "interaction/qt/plandrax_view_widget.h"
-#include "interaction/qt/pnksel_dialog.h"
 #include "model/figure_codec.h"
 
 #include <QApplication>
@@ -45,13 +44,7 @@ TEST_F(ViewKeysWidgetTest, PageUpAsksWhatToAdjust) {
     PlandraxViewWidget& view = readyView();
     CPlandraxDoc& doc = view.view().doc;
     view.placeCommand(32775);
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<PnkselDialog*>(w)) {
-                dialog->findChild<QPushButton*>(QStringLiteral("button1016"))->click();
-            }
-        }
-    });
+    clickAdjustDialogButtonWhenShown("button1016"); // rotate
     QTest::keyClick(&view, Qt::Key_PageUp);
     EXPECT_EQ(doc.pointer.plusMinusMode, 1);
     const int32_t y2 = doc.working.selection[0].y2;

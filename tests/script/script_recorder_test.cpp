@@ -39,6 +39,49 @@ TEST(ScriptRecorderTest, AnswersComeBeforeTheirStatementAndTimePassesAsWaits) {
                                "type \"平面図 \\\"A\\\"\"\n");
 }
 
+// A modifier is held while its key or the guide window's lock holds it: the script holds and
+// frees it when the two together change.
+TEST(ScriptRecorderTest, KeysAndLocksOfAModifierHoldItTogether) {
+    const Extent client{1000, 700};
+    const Extent sheet{2970, 2100};
+    ScriptRecorder recorder(client, fitWholeSheet(sheet, client), sheet, 0);
+    recorder.lock(VkShift, true, 0);
+    recorder.hold(VkShift, true, 0);
+    recorder.hold(VkShift, false, 0);
+    recorder.lock(VkShift, false, 0);
+    recorder.hold(VkControl, true, 0);
+    recorder.lock(VkControl, true, 0);
+    recorder.hold(VkControl, false, 0);
+    recorder.lock(VkControl, false, 0);
+    EXPECT_EQ(recorder.text(), "# Recorded by Plandrax.\nwindow 1000 700\n"
+                               "hold shift\nfree shift\nhold ctrl\nfree ctrl\n");
+}
+
+TEST(ScriptRecorderTest, ScrollBarActionsAreScrollStatements) {
+    const Extent client{1000, 700};
+    const Extent sheet{2970, 2100};
+    const struct {
+        bool horizontal;
+        ScrollCode code;
+        int32_t track;
+        const char* statement;
+    } cases[] = {
+        {true, ScrollCode::LineBack, 0, "scroll horizontal line-back"},
+        {false, ScrollCode::LineForward, 0, "scroll vertical line-forward"},
+        {true, ScrollCode::PageBack, 0, "scroll horizontal page-back"},
+        {false, ScrollCode::PageForward, 0, "scroll vertical page-forward"},
+        {true, ScrollCode::ThumbTrack, 420, "scroll horizontal track 420"},
+        {false, ScrollCode::ThumbPosition, 0, "scroll vertical position"},
+        {true, ScrollCode::EndScroll, 0, "scroll horizontal end"},
+    };
+    for (const auto& c : cases) {
+        ScriptRecorder recorder(client, fitWholeSheet(sheet, client), sheet, 0);
+        recorder.scroll(c.horizontal, c.code, c.track, 0);
+        EXPECT_EQ(recorder.text(),
+                  std::string("# Recorded by Plandrax.\nwindow 1000 700\n") + c.statement + "\n");
+    }
+}
+
 TEST(ScriptRecorderTest, APlaceOtherThanTheStartFitIsSetFirst) {
     ScriptRecorder recorder({1000, 700}, {250, 10, -20}, {2970, 2100}, 0);
     EXPECT_EQ(recorder.text(),

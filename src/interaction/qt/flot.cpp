@@ -1,6 +1,7 @@
 // The floating guide window.
 #include "interaction/qt/flot.h"
 
+#include "interaction/view_keys.h"
 #include "platform/qt/qt_host.h"
 #include "res/command_table.h"
 
@@ -26,8 +27,8 @@ Flot::Flot(QtHost& host, const ProgramState& program, QWidget* mainWindow,
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint), host_(host), program_(program),
       mainWindow_(mainWindow), postCommand_(std::move(postCommand)),
       guide_(new QLabel(QString::fromUtf8(GuideStartText), this)), mode_(new QLabel(this)),
-      release_(new QPushButton(QStringLiteral("解除"), this)), shift_(makeLock("Shift")),
-      ctrl_(makeLock("Ctrl")) {
+      release_(new QPushButton(QStringLiteral("解除"), this)), shift_(makeLock("Shift", VkShift)),
+      ctrl_(makeLock("Ctrl", VkControl)) {
     setObjectName(QStringLiteral("Flot"));
     setFixedSize(WindowSize);
     setAutoFillBackground(true);
@@ -56,11 +57,14 @@ Flot::~Flot() {
     host_.setLockedModifiers({}); // a locked key is let go with the window
 }
 
-QPushButton* Flot::makeLock(const QString& key) {
+QPushButton* Flot::makeLock(const QString& key, int virtualKey) {
     auto* button = new QPushButton(key, this);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::toggled, this, [this] { updateLocks(); });
+    connect(button, &QPushButton::toggled, this, [this, virtualKey](bool locked) {
+        updateLocks();
+        emit keyLockToggled(virtualKey, locked);
+    });
     return button;
 }
 

@@ -45,6 +45,8 @@ public:
 
 signals:
     void visibilityChanged(bool visible);
+    // The lock of Shift (VkShift) or Ctrl (VkControl) went on or off.
+    void keyLockToggled(int virtualKey, bool locked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,7 +59,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    QPushButton* makeLock(const QString& key);
+    QPushButton* makeLock(const QString& key, int virtualKey);
     void updateLocks();
 
     QtHost& host_;

@@ -211,6 +211,7 @@ void PlandraxViewWidget::onScrollAction(bool horizontal, int action) {
     }
     QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
     scrollView(view_, horizontal, *code, bar->sliderPosition(), client());
+    emit scrolled(horizontal, *code, bar->sliderPosition());
 }
 
 void PlandraxViewWidget::focusInEvent(QFocusEvent* event) {

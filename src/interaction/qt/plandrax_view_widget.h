@@ -69,6 +69,8 @@ signals:
     void commandChosen(int command);
     // The view was fitted to the sheet once it appeared: its placement point is set.
     void startFitDone();
+    // A scroll bar's action moved the view; `track` is the thumb's position while dragged.
+    void scrolled(bool horizontal, plandrax::ScrollCode code, int track);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
