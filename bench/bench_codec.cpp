@@ -1,6 +1,6 @@
 // Benchmarks of the figure codec: each kind decoded and encoded, and a whole table decoded.
-#include "bench/sample_figures.h"
 #include "model/figure_codec.h"
+#include "tests/support/figures.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,12 +1,12 @@
 // Benchmarks of the document: open and save of a full drawing, a big undo step, every slot
 // decoded.
-#include "bench/sample_figures.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
 #include "model/program_state.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,7 +1,6 @@
 // DXF import of a 10000-entity file from another program, DXF export of 10000 figures in the
 // minimal and the complete form, and the complete form read back. The files land in
 // $PLANDRAX_BENCH_OUT (default build/bench/dxf) for bench_dxf_ezdxf.py.
-#include "bench/sample_figures.h"
 #include "files/document_io.h"
 #include "files/drawing_file.h"
 #include "files/safe_save.h"
@@ -10,6 +9,7 @@
 #include "model/program_state.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

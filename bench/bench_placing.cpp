@@ -1,6 +1,5 @@
 // Benchmarks of placing: a figure placed into a drawing of 9999 figures (commit, journal and
 // the repaint request), and the summary of 9999 selected figures.
-#include "bench/sample_figures.h"
 #include "display/plandrax_view.h"
 #include "edit/selection_summary.h"
 #include "interaction/placing.h"
@@ -8,6 +7,7 @@
 #include "model/figure_codec.h"
 #include "model/program_state.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

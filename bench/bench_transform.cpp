@@ -1,11 +1,11 @@
 // Benchmarks of the transformations of a full selection: a rotation and a scale of 9999
 // selected figures of every kind about the pivot, and the commit that stores them all.
-#include "bench/sample_figures.h"
 #include "edit/transform_selection.h"
 #include "model/document.h"
 #include "model/figure_codec.h"
 #include "model/program_state.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

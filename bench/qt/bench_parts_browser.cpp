@@ -1,11 +1,11 @@
 // Benchmarks of the parts browser over a folder of 500 parts: walking the folder, and the first
 // full grid a user waits for (the walk, every shown part read and its thumbnail painted).
 #include "bench/qt/run_benchmarks.h"
-#include "bench/sample_figures.h"
 #include "display/qt/text_font_resolver.h"
 #include "files/parts_browser.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 #include "tests/support/part_files.h"
 
 #include <benchmark/benchmark.h>

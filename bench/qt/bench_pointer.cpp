@@ -2,7 +2,6 @@
 // pointer move, the rectangle scan, and one drag step of a selected figure with the overlay
 // drawn over the kept picture, as the view's paint event does.
 #include "bench/qt/run_benchmarks.h"
-#include "bench/sample_figures.h"
 #include "display/plandrax_view.h"
 #include "display/qt/text_font_resolver.h"
 #include "interaction/key_point_search.h"
@@ -13,6 +12,7 @@
 #include "model/settings.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/host.h"
+#include "platform/recorded_answers.h"
 
 #include <deque>
 #include <functional>
@@ -12,25 +13,8 @@
 
 namespace plandrax {
 
-class ScriptedHost : public Host {
+class ScriptedHost : public RecordedAnswers<Host> {
 public:
-    struct Message {
-        std::string text;
-        MessageIcon icon;
-        MessageButtons buttons;
-    };
-
-    // Answers given to the next questions, in order. When the queue is empty a question gets
-    // its preselected button (OK, Yes, or No for MessageButtons::YesNoDefaultNo).
-    std::deque<Answer> answers;
-    std::vector<Message> messages;
-
-    // Paths returned by the next file choosers, in order; an empty queue cancels.
-    std::deque<std::string> chosenFiles;
-    std::vector<FileDialogOptions> fileDialogs;
-    // The form each next save chooser that offers choices takes; an empty queue keeps its own.
-    std::deque<size_t> chosenChoices;
-
     // Answers to the next dialogs, in order: each fills the dialog's fields and returns its
     // end code. An empty queue cancels. The names of the dialogs shown are recorded.
     std::deque<std::function<int(DialogRules&)>> dialogAnswers;
@@ -47,12 +31,6 @@ public:
     // Running timers as (view, timer) with their period.
     std::map<std::pair<int, int>, int> timers;
 
-    // Paths opened with an associated program; `canOpenDocuments` false makes that fail.
-    std::vector<std::string> openedDocuments;
-    bool canOpenDocuments = true;
-
-    std::map<std::string, std::string> settings;
-
     // What a paste finds on the clipboard; a picture put there replaces it.
     ClipboardOffer clipboard;
     // The pictures put on the clipboard, with what their painting drew.
@@ -63,9 +41,6 @@ public:
     };
     std::vector<Picture> pictures;
 
-    Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
-    std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override;
-    std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override;
     int runDialog(DialogRules& dialog) override;
     void showStatus(const std::string& text) override { statusTexts.push_back(text); }
     uint32_t tickCount() override { return ticks; }
@@ -73,15 +48,10 @@ public:
     bool isCtrlHeld() override { return ctrlHeld; }
     void startTimer(int viewId, int timerId, int periodMs) override;
     void killTimer(int viewId, int timerId) override;
-    bool openWithAssociatedProgram(const std::string& path) override;
-    std::optional<std::string> readSetting(const std::string& name) override;
-    void writeSetting(const std::string& name, const std::string& value) override;
     ClipboardOffer readClipboard() override { return clipboard; }
     void putClipboardPicture(const ClipboardPicture& picture) override;
 
     bool timerRunning(int viewId, int timerId) const { return timers.contains({viewId, timerId}); }
-    // The texts of all messages so far, for compact assertions.
-    std::vector<std::string> messageTexts() const;
 };
 
 } // namespace plandrax

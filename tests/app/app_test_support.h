@@ -7,7 +7,10 @@
 #include "interaction/qt/pnksel_dialog.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
+#include "platform/recorded_answers.h"
 #include "shell/drawing_commands.h"
+#include "tests/support/figures.h"
+#include "tests/support/scratch_folder.h"
 
 #include <deque>
 #include <filesystem>
@@ -28,76 +31,22 @@
 
 namespace plandrax {
 
-// The Qt host with its boxes, settings and desktop calls recorded instead.
-class RecordingHost : public QtHost {
-public:
-    std::vector<std::string> messages;
-    std::deque<Answer> answers;
-    std::map<std::string, std::string> settings;
-    std::vector<std::string> opened;
-    bool desktopOpens = true; // false: the desktop has no program for any document
-    // Paths the next save choosers return, in order (an empty queue cancels), and what
-    // they were shown.
-    std::deque<std::string> chosenFiles;
-    std::vector<FileDialogOptions> saveDialogs;
-    std::function<void(const std::string&)> onMessage;
-
-    Answer message(const std::string& text, MessageIcon, MessageButtons buttons) override {
-        messages.push_back(text);
-        if (onMessage) {
-            onMessage(text);
-        }
-        if (buttons == MessageButtons::Ok || answers.empty()) {
-            return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes;
-        }
-        Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    std::optional<std::string> chooseSaveFile(const FileDialogOptions& options) override {
-        saveDialogs.push_back(options);
-        if (chosenFiles.empty()) {
-            return std::nullopt;
-        }
-        std::string path = chosenFiles.front();
-        chosenFiles.pop_front();
-        return path;
-    }
-    bool openWithAssociatedProgram(const std::string& path) override {
-        if (!desktopOpens) {
-            return false;
-        }
-        opened.push_back(path);
-        return true;
-    }
-    std::optional<std::string> readSetting(const std::string& name) override {
-        auto it = settings.find(name);
-        return it == settings.end() ? std::nullopt : std::optional(it->second);
-    }
-    void writeSetting(const std::string& name, const std::string& value) override {
-        settings[name] = value;
-    }
-};
+// The Qt host with its boxes, file choosers, settings and desktop calls answered and recorded
+// as the scripted host does.
+using RecordingHost = RecordedAnswers<QtHost>;
 
 // A program over the recording host, with its save and parts folders in a fresh folder.
 struct AppTest : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("plandrax_app_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchFolder scratch{"app"};
+    const std::filesystem::path folder = scratch.path();
     RecordingHost host;
     std::unique_ptr<CPlandraxApp> app;
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         host.settings["savepath"] = folder.string();
         host.settings["bhinpath"] = (folder / "parts").string();
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { app.reset(); }
     // Starts the program, with `file` named on the command line when given.
     void start(const std::filesystem::path& file = {}) {
         app = std::make_unique<CPlandraxApp>(host);
@@ -125,14 +74,8 @@ inline std::string savedDrawing(RecordingHost& host, const std::filesystem::path
     ProgramState program;
     setDefaults(program);
     auto doc = newDrawing(host, program);
-    Figure line;
-    line.kind = KindLine;
-    line.x1 = 100;
-    line.y1 = 200;
-    line.x2 = 900;
-    line.y2 = 200;
+    Figure line = lineFigure(100, 200, 900, 200);
     line.lineWidth = 3;
-    line.lineType = 1;
     doc->working.selection[0] = line;
     doc->working.selectionCount = 1;
     EXPECT_TRUE(saveDocument(*doc, path.string()));

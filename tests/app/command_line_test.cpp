@@ -80,11 +80,12 @@ Outcome runProgram(const QStringList& args) {
             p.readAllStandardError().toStdString()};
 }
 
-fs::path scratch(const std::string& name) {
-    return fs::path(::testing::TempDir()) / name;
-}
+struct HeadlessCommand : ::testing::Test {
+    ScratchFolder folder{"headless"};
+    fs::path scratch(const std::string& name) const { return folder / name; }
+};
 
-TEST(HeadlessCommand, HelpInBothSpellingsPrintsTheUsage) {
+TEST_F(HeadlessCommand, HelpInBothSpellingsPrintsTheUsage) {
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
         const Outcome r = runProgram({option});
         EXPECT_EQ(r.code, 0) << option.toStdString();
@@ -93,7 +94,7 @@ TEST(HeadlessCommand, HelpInBothSpellingsPrintsTheUsage) {
     }
 }
 
-TEST(HeadlessCommand, UnknownOptionsPrintTheUsageAndExit2) {
+TEST_F(HeadlessCommand, UnknownOptionsPrintTheUsageAndExit2) {
     for (const QString& option : {QStringLiteral("-x"), QStringLiteral("--no-such-option")}) {
         const Outcome r = runProgram({option});
         EXPECT_EQ(r.code, 2) << option.toStdString();
@@ -103,7 +104,7 @@ TEST(HeadlessCommand, UnknownOptionsPrintTheUsageAndExit2) {
     }
 }
 
-TEST(HeadlessCommand, InputsThatAreNoDrawingFailWithoutWritingAnything) {
+TEST_F(HeadlessCommand, InputsThatAreNoDrawingFailWithoutWritingAnything) {
     const std::pair<std::string, std::string> inputs[] = {
         {"empty.plc", ""},
         {"junk.bin", std::string("\x89\x00\xff\xfe\x01garbage\x00\x7f", 15)},
@@ -136,7 +137,7 @@ TEST(HeadlessCommand, InputsThatAreNoDrawingFailWithoutWritingAnything) {
     }
 }
 
-TEST(HeadlessCommand, AnOutputInAMissingFolderNamesTheFolder) {
+TEST_F(HeadlessCommand, AnOutputInAMissingFolderNamesTheFolder) {
     const std::string in = std::string(PLANDRAX_TEST_DATA) + "/app/one_line.dxf";
     for (const std::string option : {"--export-dxf", "--export-png", "--export-pdf"}) {
         const Outcome r = run({option, in, "/no/such/folder/out"});
@@ -148,7 +149,7 @@ TEST(HeadlessCommand, AnOutputInAMissingFolderNamesTheFolder) {
 }
 
 // Every edge of the sheet's border lies inside the picture, the bottom one on the last row.
-TEST(HeadlessCommand, PngHoldsTheWholeSheetBorder) {
+TEST_F(HeadlessCommand, PngHoldsTheWholeSheetBorder) {
     const std::string in = std::string(PLANDRAX_TEST_DATA) + "/display/every_kind.plc";
     const fs::path png = scratch("border.png");
     ASSERT_EQ(run({"--export-png", in, png.string(), "--dpi", "254"}).code, 0);

@@ -216,7 +216,7 @@ TEST_F(DrawingViewTest, ClosingAModifiedDrawingAsksAndSavesOnYes) {
     host.answers = {Answer::Yes};
     child->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 10000));
-    EXPECT_EQ(host.messages, std::vector<std::string>{path.string() + "\n保存しますか？"});
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{path.string() + "\n保存しますか？"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return child.isNull(); }, 10000));
     EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(frame().mdiArea()->subWindowList().isEmpty());

@@ -1,5 +1,6 @@
 // Tests of the headless picture and page exports.
 #include "app/command_line.h"
+#include "tests/support/scratch_folder.h"
 
 #include <csignal>
 #include <cstring>
@@ -27,11 +28,12 @@ int run(std::vector<std::string> args, std::string* errors = nullptr) {
     return code.value_or(-1);
 }
 
-fs::path scratch(const std::string& name) {
-    return fs::path(::testing::TempDir()) / name;
-}
+struct ExportImage : ::testing::Test {
+    ScratchFolder folder{"export-image"};
+    fs::path scratch(const std::string& name) const { return folder / name; }
+};
 
-TEST(ExportImage, PngOfTheWholeSheetAtTheAskedResolution) {
+TEST_F(ExportImage, PngOfTheWholeSheetAtTheAskedResolution) {
     const fs::path png = scratch("every_kind.png");
     ASSERT_EQ(run({"--export-png", fixture, png.string(), "--dpi", "254"}), 0);
     QImage image(QString::fromStdString(png.string()));
@@ -47,13 +49,13 @@ TEST(ExportImage, PngOfTheWholeSheetAtTheAskedResolution) {
     EXPECT_EQ(image.pixel(0, 1000), qRgb(0, 255, 255)); // the sheet border
 }
 
-TEST(ExportImage, DefaultResolutionIs96) {
+TEST_F(ExportImage, DefaultResolutionIs96) {
     const fs::path png = scratch("every_kind_96.png");
     ASSERT_EQ(run({"--export-png", fixture, png.string()}), 0);
     EXPECT_EQ(QImage(QString::fromStdString(png.string())).width(), 1589);
 }
 
-TEST(ExportImage, PdfIsOneA3LandscapePage) {
+TEST_F(ExportImage, PdfIsOneA3LandscapePage) {
     const fs::path pdf = scratch("every_kind.pdf");
     ASSERT_EQ(run({"--export-pdf", fixture, pdf.string()}), 0);
     std::ifstream in(pdf, std::ios::binary);
@@ -65,7 +67,7 @@ TEST(ExportImage, PdfIsOneA3LandscapePage) {
 
 // A disk that holds only part of the output: the export fails naming the cause with exit 1, the
 // old file stays as it was, and nothing is left beside it or in the private folder.
-TEST(ExportImage, AFullDiskKeepsTheOldFile) {
+TEST_F(ExportImage, AFullDiskKeepsTheOldFile) {
     const fs::path dir = scratch("full-disk");
     fs::remove_all(dir);
     fs::create_directories(dir / "cache");
@@ -97,7 +99,7 @@ TEST(ExportImage, AFullDiskKeepsTheOldFile) {
     ::unsetenv("XDG_CACHE_HOME");
 }
 
-TEST(ExportImage, BadArgumentsAndFiles) {
+TEST_F(ExportImage, BadArgumentsAndFiles) {
     std::string errors;
     EXPECT_EQ(run({"--export-png", fixture}, &errors), 2);
     EXPECT_EQ(run({"--export-png", fixture, "out.png", "--dpi", "0"}, &errors), 2);

@@ -102,7 +102,7 @@ TEST_F(JapaneseShellTest, AboutBoxShowsItsWholeText) {
 }
 
 TEST_F(JapaneseShellTest, WithoutAProgramForRtfHelpOpensInTheProgramsOwnWindow) {
-    host.desktopOpens = false;
+    host.canOpenDocuments = false;
     start();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(PLANDRAX_SOURCE_DIR "/src/res/help"));

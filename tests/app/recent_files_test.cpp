@@ -69,8 +69,8 @@ TEST_F(RecentFilesTest, SaveAsProposesADrawingNameAndTheCaptionsShowOnlyTheNewNa
     ASSERT_EQ(app->activeChild()->windowTitle(), QStringLiteral("plan.dxf"));
     host.chosenFiles = {(folder / "renamed.plc").string()};
     action(CmdSaveAs)->trigger();
-    ASSERT_EQ(host.saveDialogs.size(), 1u);
-    EXPECT_EQ(host.saveDialogs[0].initialName, "plan.plc");
+    ASSERT_EQ(host.fileDialogs.size(), 1u);
+    EXPECT_EQ(host.fileDialogs[0].initialName, "plan.plc");
     EXPECT_TRUE(fs::exists(folder / "renamed.plc"));
     EXPECT_EQ(app->activeChild()->windowTitle(), QStringLiteral("renamed.plc"));
     EXPECT_EQ(app->mainFrame()->windowTitle(), QStringLiteral("Plandrax - [renamed.plc]"));

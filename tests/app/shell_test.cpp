@@ -313,9 +313,9 @@ TEST_F(ShellTest, HelpCommandsOpenTheirDocuments) {
     QDir::setCurrent(QStringLiteral(PLANDRAX_SOURCE_DIR "/src/res/help"));
     action(32876)->trigger();
     QDir::setCurrent(previous);
-    ASSERT_EQ(host.opened.size(), 1u);
-    EXPECT_TRUE(host.opened[0].ends_with("ヘルプ２.rtf"));
-    EXPECT_TRUE(fs::exists(host.opened[0]));
+    ASSERT_EQ(host.openedDocuments.size(), 1u);
+    EXPECT_TRUE(host.openedDocuments[0].ends_with("ヘルプ２.rtf"));
+    EXPECT_TRUE(fs::exists(host.openedDocuments[0]));
 }
 
 TEST_F(ShellTest, GuideWindowStartsAt20_120AndToggles) {
@@ -386,7 +386,7 @@ TEST_F(ShellTest, DroppedUnsuitableFileIsNamed) {
     const QString text = QString::fromStdString((folder / "notes.txt").string());
     drop(&frame(), {text, QString::fromStdString((folder / "a.plc").string())});
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "このファイルは不適合です。\n\n" + text.toStdString());
+    EXPECT_EQ(host.messages[0].text, "このファイルは不適合です。\n\n" + text.toStdString());
 }
 
 TEST_F(ShellTest, AttributeBoxRunsItsItemsCommandOnlyWithADrawing) {
@@ -423,7 +423,7 @@ TEST_F(ShellTest, CloseBoxOnlyEmptiesTheCaptionAndTheTickCloses) {
     // The view's half-second tick, running since its first paint.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !host.messages.empty(); }, 10000));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "\n保存しますか？");
+    EXPECT_EQ(host.messages[0].text, "\n保存しますか？");
     QApplication::processEvents();
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(frame().mdiArea()->subWindowList().isEmpty());
@@ -454,13 +454,13 @@ TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
     EXPECT_EQ(frame().mdiArea()->subWindowList().size(), 2);
     drop(&frame(), {QString::fromStdString((folder / "gone.dxf").string())});
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.back(), CannotOpenMessage);
+    EXPECT_EQ(host.messages.back().text, CannotOpenMessage);
 }
 
 TEST_F(ShellTest, DroppedPartIsPlacedInTheActiveDrawingAsOneGroup) {
     start();
     const fs::path part = folder / "parts" / "bolt.plb";
-    writePartFile(part, partSpec({partLine(0, 0, 100, 0), partLine(0, 10, 100, 10)}));
+    writePartFile(part, partSpec({lineFigure(0, 0, 100, 0), lineFigure(0, 10, 100, 10)}));
     drop(&frame(), {QString::fromStdString(part.string())});
     const CPlandraxDoc& doc = app->activeChild()->document();
     EXPECT_EQ(doc.drawing.figureCount, 2);
@@ -472,7 +472,7 @@ TEST_F(ShellTest, DroppedPartIsPlacedInTheActiveDrawingAsOneGroup) {
 
 TEST_F(ShellTest, PartNamedOnTheCommandLineLandsOnTheSheetOnceTheViewIsFitted) {
     const fs::path part = folder / "bolt.plb";
-    writePartFile(part, partSpec({partLine(0, 0, 100, 0)}));
+    writePartFile(part, partSpec({lineFigure(0, 0, 100, 0)}));
     start(part);
     const CPlandraxDoc& doc = app->activeChild()->document();
     EXPECT_EQ(doc.drawing.figureCount, 0);
@@ -503,7 +503,7 @@ TEST_F(ShellTest, OpeningADxfNamesWhatWasNotImportedInOneMessage) {
     ASSERT_NE(app->activeChild(), nullptr);
     EXPECT_EQ(app->activeChild()->document().drawing.figureCount, 1);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "読み込めなかった図形: IMAGE 6 個, POINT 1 個");
+    EXPECT_EQ(host.messages[0].text, "読み込めなかった図形: IMAGE 6 個, POINT 1 個");
 }
 
 TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
@@ -512,7 +512,7 @@ TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
     doc.file.path = (folder / "plan.DXF").string();
     action(57603)->trigger();
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_EQ(host.messages.front(), DxfNameWarning);
+    EXPECT_EQ(host.messages.front().text, DxfNameWarning);
     EXPECT_TRUE(fs::exists(folder / "plan.DXF"));
 }
 
@@ -525,8 +525,8 @@ TEST_F(ShellTest, StartUpOffersTheNewerBackupOfTheSaveFolder) {
     host.answers = {Answer::Yes, Answer::No}; // b's question comes first
     start();
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_NE(host.messages[0].find("b.plc のバックアップファイル "), std::string::npos);
-    EXPECT_NE(host.messages[1].find("a.plc は更新日が新しいバックアップがあります。"),
+    EXPECT_NE(host.messages[0].text.find("b.plc のバックアップファイル "), std::string::npos);
+    EXPECT_NE(host.messages[1].text.find("a.plc は更新日が新しいバックアップがあります。"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "b.plc~~")); // Yes: the older backup is deleted
     EXPECT_EQ(readFile(folder / "b.plc"), "kept");

@@ -21,8 +21,8 @@ TEST_F(StartupTest, AMissingDrawingIsToldOnceAndANewDrawingFollows) {
     };
     start(missing);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], missingStartupDrawingMessage(missing.string()));
-    EXPECT_EQ(host.messages[0],
+    EXPECT_EQ(host.messages[0].text, missingStartupDrawingMessage(missing.string()));
+    EXPECT_EQ(host.messages[0].text,
               "ファイル " + missing.string() + " が見つかりません。\n新しい図面で始めます。");
     EXPECT_FALSE(frameShownAtMessage); // the drawing is opened before the window shows
     ASSERT_NE(app->activeChild(), nullptr);

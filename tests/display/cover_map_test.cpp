@@ -1,8 +1,8 @@
 // Tests of the coverage map: clearing, line cells, key points, crossings, runs and counters.
 #include "display/cover_trace.h"
 #include "model/figure_codec.h"
+#include "tests/support/figures.h"
 #include "tests/support/map_cells.h"
-#include "tests/support/test_random.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -31,10 +31,7 @@ protected:
         return f;
     }
     Figure storeLine(int32_t slot, Point a, Point b) {
-        Figure f;
-        f.kind = KindLine;
-        f.x1 = a.x, f.y1 = a.y, f.x2 = b.x, f.y2 = b.y;
-        return store(slot, f);
+        return store(slot, lineFigure(a.x, a.y, b.x, b.y));
     }
     void trace(const Figure& f) {
         tracer.paintedCells = 100;
@@ -240,22 +237,16 @@ TEST_F(CoverMapTest, CountersOfUntracedAndOutsideFigures) {
 // A dense drawing of every kind, partly beyond the sheet, with many crossings and contact runs.
 std::vector<Figure> mixedDrawing() {
     TestRandom random(12345);
-    auto next = [&random](int32_t from, int32_t to) { return random.next(from, to); };
     std::vector<Figure> drawing(3000);
     for (size_t i = 0; i < drawing.size(); ++i) {
         Figure& f = drawing[i];
         const FigureKind kinds[] = {KindLine, KindLine, KindLine,   KindLwPolyline, KindCircle,
                                     KindArc,  KindText, KindSpline, KindDimension,  KindLine};
         f.kind = kinds[i % 10];
-        f.x1 = next(-300, 4400), f.y1 = next(-300, 3200);
-        const int32_t w = next(-400, 400), h = next(-400, 400);
-        const bool axial = next(0, 2) == 0; // horizontal or vertical, often collinear
-        f.x2 = f.x1 + w, f.y2 = axial ? f.y1 : f.y1 + h;
-        f.x3 = f.x1 + next(-300, 300), f.y3 = f.y1 + next(-300, 300);
-        f.x4 = f.x1 + next(-300, 300), f.y4 = f.y1 + next(-300, 300);
-        f.size = next(0, 300);
-        f.angle1 = next(0, 6283) / 1000.0;
-        f.angle2 = next(0, 6283) / 1000.0;
+        randomOutline(f, random, {{-300, -300}, {4400, 3200}, 400, 3});
+        f.size = random.next(0, 300);
+        f.angle1 = random.next(0, 6283) / 1000.0;
+        f.angle2 = random.next(0, 6283) / 1000.0;
         f.text = "a";
     }
     return drawing;

@@ -3,6 +3,7 @@
 #include "display/figure_painter.h"
 #include "display/painter_geometry.h"
 #include "platform/recording_surface.h"
+#include "tests/support/figures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,11 +14,10 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-Figure lineFigure(Point a, Point b, int32_t width = 1, int32_t lineType = 1) {
-    Figure f;
+// A line of slot 1.
+Figure paintedLine(Point a, Point b, int32_t width = 1, int32_t lineType = 1) {
+    Figure f = lineFigure(a.x, a.y, b.x, b.y);
     f.slot = 1;
-    f.kind = KindLine;
-    f.x1 = a.x, f.y1 = a.y, f.x2 = b.x, f.y2 = b.y;
     f.lineWidth = width;
     f.lineType = lineType;
     return f;
@@ -57,7 +57,7 @@ TEST(FigurePainter, PenWidthWithThinAsMedium) {
          {Case{1, true, 2}, Case{3, true, 3}, Case{1, false, 1}, Case{10, true, 10}}) {
         PainterOptions options;
         options.thinAsMedium = c.thinAsMedium;
-        const RecordingSurface s = painted(lineFigure({0, 0}, {100, 0}, c.width), options);
+        const RecordingSurface s = painted(paintedLine({0, 0}, {100, 0}, c.width), options);
         EXPECT_EQ(s.calls.at(0).pen.width, c.drawn) << c.width;
     }
 }
@@ -65,7 +65,7 @@ TEST(FigurePainter, PenWidthWithThinAsMedium) {
 TEST(FigurePainter, PenColours) {
     PainterOptions options;
     options.selectionColour = 0x00FF0000; // blue as 0x00BBGGRR
-    Figure f = lineFigure({0, 0}, {100, 0});
+    Figure f = paintedLine({0, 0}, {100, 0});
     EXPECT_EQ(painted(f, options).calls[0].pen.colour, Black);
     options.refMode = 1;
     EXPECT_EQ(painted(f, options).calls[0].pen.colour, (Rgb{200, 200, 200}));
@@ -88,7 +88,7 @@ TEST(FigurePainter, DashPatternsInSheetUnits) {
     options.selectionColour = 0x0000FF; // red
     for (const Case& c : cases) {
         const RecordingSurface s =
-            painted(lineFigure({0, 0}, {100, 0}, 1, c.lineType), options, true);
+            painted(paintedLine({0, 0}, {100, 0}, 1, c.lineType), options, true);
         const Pen& pen = s.calls.at(0).pen;
         EXPECT_EQ(pen.style, PenStyle::User);
         EXPECT_EQ(pen.dashes, c.dashes);
@@ -96,7 +96,7 @@ TEST(FigurePainter, DashPatternsInSheetUnits) {
         EXPECT_EQ(pen.colour, (Rgb{255, 0, 0}));
     }
     for (const int32_t solid : {1, 0, 6}) {
-        EXPECT_EQ(painted(lineFigure({0, 0}, {100, 0}, 1, solid)).calls[0].pen.style,
+        EXPECT_EQ(painted(paintedLine({0, 0}, {100, 0}, 1, solid)).calls[0].pen.style,
                   PenStyle::Solid);
     }
 }
@@ -109,7 +109,7 @@ TEST(ArrowBarbs, HeadShape) {
 }
 
 TEST(FigurePainter, LineArrowHeads) {
-    Figure f = lineFigure({0, 0}, {100, 0});
+    Figure f = paintedLine({0, 0}, {100, 0});
     f.flags = 3;
     const auto lines = linesOf(painted(f));
     ASSERT_EQ(lines.size(), 5u);
@@ -120,7 +120,7 @@ TEST(FigurePainter, LineArrowHeads) {
 }
 
 TEST(FigurePainter, ZeroLengthShaftDrawsNoHead) {
-    Figure f = lineFigure({50, 50}, {50, 50});
+    Figure f = paintedLine({50, 50}, {50, 50});
     f.flags = 3;
     EXPECT_EQ(linesOf(painted(f)).size(), 1u);
 }
@@ -358,7 +358,7 @@ TEST(DimensionPainter, DotEnds) {
 TEST(FigurePainter, WarningMarker) {
     PainterOptions options;
     options.dupSlot = 1;
-    Figure f = lineFigure({100, 100}, {200, 100});
+    Figure f = paintedLine({100, 100}, {200, 100});
     RecordingSurface s = painted(f, options);
     const auto triangle = s.callsOf(DrawOp::FillPolygon);
     ASSERT_EQ(triangle.size(), 1u);
@@ -373,7 +373,7 @@ TEST(FigurePainter, WarningMarker) {
 }
 
 TEST(PreviewPainter, Differences) {
-    Figure dashed = lineFigure({0, 0}, {100, 0}, 10, 4);
+    Figure dashed = paintedLine({0, 0}, {100, 0}, 10, 4);
     RecordingSurface s;
     paintPreviewFigure(s, dashed, 50);
     EXPECT_EQ(s.calls.at(0).pen, (Pen{Black, 1, PenStyle::DashDot}));

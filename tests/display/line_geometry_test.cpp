@@ -1,5 +1,6 @@
 // Tests of the line crossings and the angle span walk.
 #include "display/line_geometry.h"
+#include "tests/support/figures.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -8,13 +9,6 @@ namespace plandrax {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-Figure lineFigure(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    Figure f;
-    f.kind = KindLine;
-    f.x1 = x1, f.y1 = y1, f.x2 = x2, f.y2 = y2;
-    return f;
-}
 
 TEST(LineIntersection, Cases) {
     struct Case {

@@ -55,10 +55,10 @@ TEST(PartPreviewTest, ExtentsFollowTheKeyPointsOfEachKind) {
         int32_t xmin, xmax, ymin, ymax;
     };
     const Case cases[] = {
-        {"line", partLine(-30, 40, 70, -20), -30, 70, -20, 40},
+        {"line", lineFigure(-30, 40, 70, -20), -30, 70, -20, 40},
         {"circle: centre and radius", circle(100, 200, 50), 50, 150, 150, 250},
         {"arc: its whole box", arc(0, 0, 80, 40), -80, 80, -40, 40},
-        {"box: four corners", partBox(-10, -20, 30, 40), -10, 30, -20, 40},
+        {"box: four corners", boxFigure(-10, -20, 30, 40), -10, 30, -20, 40},
         // Width 20 x 10 / 20 = 10 per byte, 3 bytes.
         {"text left", text("abc", 20, 10, 0, 0), 1000, 1030, 500, 500},
         {"text centre", text("abc", 20, 10, 0, 1), 985, 1015, 500, 500},
@@ -82,19 +82,19 @@ TEST(PartPreviewTest, ScaleIsTheLargestThatFitsNineTenthsOfTheCell) {
         {90, 72, 100},  {92, 10, 98}, {100, 400, 18}, {0, 0, 100}, {20000, 5, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(previewScale(previewOf({partBox(-c.width, 0, 0, c.height)})), c.scale)
+        EXPECT_EQ(previewScale(previewOf({boxFigure(-c.width, 0, 0, c.height)})), c.scale)
             << c.width << " x " << c.height;
     }
 }
 
 TEST(PartPreviewTest, ExtentsOfFiguresAwayFromTheOriginHugThem) {
-    const PartPreview p = previewOf({partLine(-600, -300, -100, -100)});
+    const PartPreview p = previewOf({lineFigure(-600, -300, -100, -100)});
     EXPECT_EQ((std::array{p.xmin, p.xmax, p.ymin, p.ymax}), (std::array{-600, -100, -300, -100}));
     EXPECT_EQ(previewScale(p), 18);
 }
 
 TEST(PartPreviewTest, ReadsEveryVersionsHeader) {
-    const std::vector<Figure> figures{partLine(0, 0, 10, 10), partLine(5, 5, 20, 0)};
+    const std::vector<Figure> figures{lineFigure(0, 0, 10, 10), lineFigure(5, 5, 20, 0)};
     for (int version = 1; version <= 4; ++version) {
         PartFileSpec spec = partSpec(figures, version);
         spec.scale = 50;
@@ -113,7 +113,7 @@ TEST(PartPreviewTest, ReadsEveryVersionsHeader) {
 }
 
 TEST(PartPreviewTest, BadBytesEndThePreview) {
-    const std::string good = partFileBytes(partSpec({partLine(0, 0, 10, 10)}));
+    const std::string good = partFileBytes(partSpec({lineFigure(0, 0, 10, 10)}));
     const size_t record = good.find('\n', 11) + 1; // after the name line
     struct Case {
         const char* what;
@@ -144,7 +144,7 @@ TEST(PartPreviewTest, BadBytesEndThePreview) {
 }
 
 TEST(PartPreviewTest, ACountAbove10000IsToldAndMarksNoPartFile) {
-    std::string bytes = partFileBytes(partSpec({partLine(0, 0, 10, 10)}));
+    std::string bytes = partFileBytes(partSpec({lineFigure(0, 0, 10, 10)}));
     bytes[11] = char(0x27);
     bytes[12] = char(0x11); // 10001
     const PartPreview p = parsePartPreview(bytes);
@@ -154,7 +154,7 @@ TEST(PartPreviewTest, ACountAbove10000IsToldAndMarksNoPartFile) {
 }
 
 TEST(PartPreviewTest, AtMost5000FiguresAreKept) {
-    const PartPreview p = previewOf(std::vector<Figure>(5003, partLine(0, 0, 10, 10)));
+    const PartPreview p = previewOf(std::vector<Figure>(5003, lineFigure(0, 0, 10, 10)));
     EXPECT_EQ(p.result, 0);
     EXPECT_EQ(p.figures.size(), PreviewRecordLimit);
 }
@@ -185,13 +185,13 @@ TEST(PartPreviewTest, AFileThatCannotBeReadGivesMinusOneAndItsMessage) {
         EXPECT_EQ(p.message, "ファイルが読めません");
         EXPECT_EQ(p.messageIcon, MessageIcon::Stop);
     }
-    writePartFile(folder / "a.plb", partSpec({partLine(0, 0, 10, 10)}));
+    writePartFile(folder / "a.plb", partSpec({lineFigure(0, 0, 10, 10)}));
     EXPECT_EQ(loadPartPreview((folder / "a.plb").string()).result, 0);
 }
 
 TEST(PartPreviewTest, PaintsFiguresScaledIntoTheCellWithTheInsertionPoint) {
     // 500 x 200 at 18 %: the box's centre (250, 100) lands on the cell centre (350, 448).
-    PartPreview p = previewOf({partBox(0, 0, 500, 200)});
+    PartPreview p = previewOf({boxFigure(0, 0, 500, 200)});
     RecordingSurface surface(1000, 500);
     paintPartPreview(surface, p, {350, 448});
     const auto outlines = surface.callsOf(DrawOp::Polyline);
@@ -209,7 +209,7 @@ TEST(PartPreviewTest, PaintsFiguresScaledIntoTheCellWithTheInsertionPoint) {
 
 TEST(PartPreviewTest, AFrameShowsItsMarkAndEveryPartItsName) {
     const std::string name = utf8ToCp932("ボルト");
-    PartFileSpec spec = partSpec({partLine(0, 0, 10, 10)});
+    PartFileSpec spec = partSpec({lineFigure(0, 0, 10, 10)});
     spec.placement = 10000;
     spec.name = name;
     const PartPreview p = parsePartPreview(partFileBytes(spec));

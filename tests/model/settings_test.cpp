@@ -1,6 +1,7 @@
 // Tests of the settings defaults and the settings file reader.
 #include "model/program_state.h"
 #include "model/settings.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -88,7 +89,8 @@ TEST_F(SettingsTest, JunkIsIgnored) {
 }
 
 TEST_F(SettingsTest, FileOnDiskAndMissingFile) {
-    const std::string path = ::testing::TempDir() + "Plandrax.ini";
+    const ScratchFolder folder("settings");
+    const std::string path = folder / "Plandrax.ini";
     std::ofstream(path, std::ios::binary) << "13 250\r\n";
     EXPECT_EQ(readSettingsFile(program, path), std::nullopt);
     EXPECT_EQ(program.Settings[SetNewRadius], 250);
@@ -135,8 +137,7 @@ TEST_F(SettingsTest, ValuesAreClampedToTheirRanges) {
 // would abort, block or exhaust memory. The defaults stay and the caller is told once.
 TEST_F(SettingsTest, OnlyARegularFileOfSaneSizeIsRead) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "settings-odd";
-    fs::remove_all(dir);
+    const ScratchFolder dir("settings");
     fs::create_directories(dir / "folder.ini");
     ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "zero.ini");

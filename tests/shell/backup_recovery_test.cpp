@@ -3,6 +3,7 @@
 #include "model/settings.h"
 #include "platform/scripted_host.h"
 #include "shell/backup_recovery.h"
+#include "tests/support/scratch_folder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -20,16 +21,10 @@ using namespace std::chrono_literals;
 struct BackupRecoveryTest : ::testing::Test {
     ScriptedHost host;
     ProgramState program;
-    fs::path folder = fs::temp_directory_path() /
-                      ("plandrax_backup_" + std::to_string(::getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ScratchFolder scratch{"backup"};
+    const fs::path folder = scratch.path();
 
-    void SetUp() override {
-        setDefaults(program);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { setDefaults(program); }
 
     std::string write(const std::string& name, const std::string& content,
                       std::chrono::seconds age) {

@@ -3,6 +3,7 @@
 #include "model/settings.h"
 #include "platform/scripted_host.h"
 #include "shell/drawing_commands.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,8 +47,8 @@ TEST_F(SettleDrawingsTest, CancelOnALaterDrawingKeepsThemAll) {
 }
 
 TEST_F(SettleDrawingsTest, YesSavesAndUnmodifiedDrawingsAreNotAsked) {
-    const fs::path path = fs::path(::testing::TempDir()) / "plandrax-settle-a.plc";
-    fs::remove(path);
+    const ScratchFolder folder("settle");
+    const fs::path path = folder / "a.plc";
     docs[0]->file.path = path.string();
     docs[1]->setModified(false);
     host.answers = {Answer::Yes};

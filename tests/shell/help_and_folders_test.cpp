@@ -2,6 +2,7 @@
 #include "platform/scripted_host.h"
 #include "shell/folder_paths.h"
 #include "shell/help_documents.h"
+#include "tests/support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -42,11 +43,8 @@ TEST(HelpDocuments, EachIsRealRtf) {
 
 struct HelpOpenTest : ::testing::Test {
     ScriptedHost host;
-    fs::path empty = fs::temp_directory_path() /
-                     ("plandrax_help_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(empty); }
-    void TearDown() override { fs::remove_all(empty); }
+    ScratchFolder scratch{"help"};
+    const fs::path empty = scratch.path();
 };
 
 TEST_F(HelpOpenTest, OpensTheFirstFoldersCopy) {

@@ -5,6 +5,7 @@
 #include "model/figure_codec.h"
 #include "model/settings.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,24 +30,16 @@ protected:
         doc->newDrawing();
     }
 
+    // A 0.3 mm line.
     static Figure line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-        Figure f;
-        f.kind = KindLine;
-        f.x1 = x1;
-        f.y1 = y1;
-        f.x2 = x2;
-        f.y2 = y2;
+        Figure f = lineFigure(x1, y1, x2, y2);
         f.lineWidth = 3;
         return f;
     }
 
+    // A dashed 0.5 mm square with its bottom left corner at (x, y).
     static Figure box(int32_t x, int32_t y, int32_t side) {
-        Figure f;
-        f.kind = KindLwPolyline;
-        f.x1 = f.x4 = x;
-        f.y1 = f.y2 = y;
-        f.x2 = f.x3 = x + side;
-        f.y3 = f.y4 = y + side;
+        Figure f = boxFigure(x, y, x + side, y + side);
         f.lineWidth = 5;
         f.lineType = 2;
         return f;

@@ -3,6 +3,7 @@
 
 #include "model/figure.h"
 #include "model/figure_codec.h"
+#include "tests/support/figures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -69,26 +70,6 @@ inline std::string partFileBytes(PartFileSpec spec) {
 inline void writePartFile(const std::filesystem::path& path, const PartFileSpec& spec) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << partFileBytes(spec);
-}
-
-inline Figure partLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    Figure f;
-    f.kind = KindLine;
-    f.x1 = x1;
-    f.y1 = y1;
-    f.x2 = x2;
-    f.y2 = y2;
-    return f;
-}
-
-inline Figure partBox(int32_t left, int32_t bottom, int32_t right, int32_t top) {
-    Figure f;
-    f.kind = KindLwPolyline;
-    f.x1 = f.x4 = left;
-    f.y1 = f.y2 = bottom;
-    f.x2 = f.x3 = right;
-    f.y3 = f.y4 = top;
-    return f;
 }
 
 } // namespace plandrax

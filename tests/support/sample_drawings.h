@@ -4,6 +4,7 @@
 #include "files/document_io.h"
 #include "model/document.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -12,13 +13,18 @@
 
 namespace plandrax {
 
-inline Figure lineFigure(int32_t x) {
-    Figure f;
-    f.kind = KindLine;
-    f.x1 = x;
-    f.x2 = x + 100;
-    return f;
-}
+// A new drawing over its own scripted host and settings.
+struct NewDrawing {
+    ScriptedHost host;
+    ProgramState program;
+    std::unique_ptr<CPlandraxDoc> doc;
+
+    NewDrawing() {
+        setDefaults(program);
+        doc = std::make_unique<CPlandraxDoc>(host, program);
+        doc->newDrawing();
+    }
+};
 
 inline void commit(CPlandraxDoc& doc, Figure f) {
     f.slot = -1;
@@ -39,13 +45,10 @@ inline void groupSlots(CPlandraxDoc& doc, std::initializer_list<int32_t> members
 // A drawing with deleted figures, dissolved groups 1 and 2 and the live nested groups 3, 4,
 // saved as sample.plc in `folder`.
 inline std::string writeInfoSample(const std::filesystem::path& folder) {
-    ScriptedHost host;
-    ProgramState program;
-    setDefaults(program);
-    auto doc = std::make_unique<CPlandraxDoc>(host, program);
-    doc->newDrawing();
+    NewDrawing drawing;
+    auto& doc = drawing.doc;
     for (int i = 0; i < 5; ++i) {
-        commit(*doc, lineFigure(100 * i));
+        commit(*doc, lineFigure(100 * i, 0, 100 * i + 100, 0));
     }
     Figure text;
     text.kind = KindText;
@@ -70,11 +73,8 @@ inline std::string writeInfoSample(const std::filesystem::path& folder) {
 
 // A drawing of one circle and one text, saved in the native form as plan.plc in `folder`.
 inline std::string writeCircleAndText(const std::filesystem::path& folder) {
-    ScriptedHost host;
-    ProgramState program;
-    setDefaults(program);
-    auto doc = std::make_unique<CPlandraxDoc>(host, program);
-    doc->newDrawing();
+    NewDrawing drawing;
+    auto& doc = drawing.doc;
     Figure circle;
     circle.kind = KindCircle;
     circle.x1 = circle.y1 = 500;
@@ -82,12 +82,8 @@ inline std::string writeCircleAndText(const std::filesystem::path& folder) {
     Figure text;
     text.kind = KindText;
     text.text = "\x95\xbd\x96\xca\x90\x7d"; // 平面図
-    for (Figure f : {circle, text}) {
-        doc->working.selection[0] = f;
-        doc->working.selectionCount = 1;
-        doc->rikset();
-        doc->clearSelection();
-    }
+    commit(*doc, circle);
+    commit(*doc, text);
     const std::string path = (folder / "plan.plc").string();
     EXPECT_TRUE(saveDocument(*doc, path));
     return path;

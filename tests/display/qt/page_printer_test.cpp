@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "display/qt/page_printer.h"
 #include "shell/headless_document.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,10 +21,6 @@ namespace fs = std::filesystem;
 
 const std::string fixture = std::string(PLANDRAX_TEST_DATA) + "/display/every_kind.plc";
 
-fs::path scratch(const std::string& name) {
-    return fs::path(::testing::TempDir()) / name;
-}
-
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -31,7 +28,7 @@ std::string bytesOf(const fs::path& file) {
 
 // The page rendered by poppler at one pixel per 0.1 mm.
 QImage rendered(const fs::path& pdf) {
-    const fs::path stem = scratch(pdf.stem().string() + "-page");
+    const fs::path stem = pdf.parent_path() / (pdf.stem().string() + "-page");
     const std::string command =
         "pdftoppm -r 254 -gray -singlefile '" + pdf.string() + "' '" + stem.string() + "'";
     if (std::system(command.c_str()) != 0) {
@@ -46,7 +43,8 @@ TEST(PagePrinter, APrintedPdfIsTheTrueSizePageOfTheExport) {
     ASSERT_TRUE(opened->result);
     CPlandraxDoc& doc = *opened->doc;
     doc.viewState.viewReady = 1;
-    const fs::path printed = scratch("printed.pdf");
+    const ScratchFolder folder("print");
+    const fs::path printed = folder / "printed.pdf";
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -56,7 +54,7 @@ TEST(PagePrinter, APrintedPdfIsTheTrueSizePageOfTheExport) {
     }
     EXPECT_NE(bytesOf(printed).find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos);
 
-    const fs::path exported = scratch("exported.pdf");
+    const fs::path exported = folder / "exported.pdf";
     std::ostringstream out;
     ASSERT_EQ(runHeadlessCommand({"--export-pdf", fixture, exported.string()}, out, err), 0);
 
@@ -82,7 +80,8 @@ TEST(PagePrinter, PrintingToAFileGoesThroughTheSafeSave) {
     ASSERT_TRUE(opened->result);
     CPlandraxDoc& doc = *opened->doc;
     doc.viewState.viewReady = 1;
-    const fs::path target = scratch("chosen.pdf");
+    const ScratchFolder folder("print");
+    const fs::path target = folder / "chosen.pdf";
     { std::ofstream(target, std::ios::binary) << "old"; }
     const auto printTo = [&](const fs::path& file) {
         QPrinter printer(QPrinter::HighResolution);
@@ -104,9 +103,9 @@ TEST(PagePrinter, PrintingToAFileGoesThroughTheSafeSave) {
     EXPECT_EQ(bytesOf(target), printed);
     fs::permissions(target, fs::perms::owner_all);
 
-    printTo(scratch("missing") / "chosen.pdf");
+    printTo(folder / "missing" / "chosen.pdf");
     ASSERT_EQ(opened->host.messages.size(), 2u);
-    EXPECT_FALSE(fs::exists(scratch("missing")));
+    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 } // namespace

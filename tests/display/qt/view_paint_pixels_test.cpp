@@ -4,9 +4,9 @@
 #include "model/cover_map.h"
 #include "platform/qt/painter_surface.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/figures.h"
 #include "tests/support/map_cells.h"
 #include "tests/support/test_output.h"
-#include "tests/support/test_random.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,7 @@ protected:
             KindSpline, KindLine,       KindDimension, KindCircle, KindLwPolyline};
         Figure f;
         f.kind = kinds[i % 10];
-        f.x1 = next(-100, 6000), f.y1 = next(-100, 4300);
-        const int32_t w = next(-300, 300), h = next(-300, 300);
-        f.x2 = f.x1 + w, f.y2 = next(0, 3) == 0 ? f.y1 : f.y1 + h;
-        f.x3 = f.x1 + next(-300, 300), f.y3 = f.y1 + next(-300, 300);
-        f.x4 = f.x1 + next(-300, 300), f.y4 = f.y1 + next(-300, 300);
+        randomOutline(f, random, {{-100, -100}, {6000, 4300}, 300, 4});
         f.lineWidth = std::array{1, 1, 2, 3, 8}[size_t(next(0, 4))];
         f.lineType = next(0, 6);
         f.size = next(1, 250);
