@@ -6,6 +6,7 @@
 #include "edit/expression.h"
 #include "edit/value_input_commands.h"
 #include "interaction/ninput.h"
+#include "res/command_ids.h"
 
 #include <algorithm>
 #include <array>
@@ -15,21 +16,13 @@
 namespace plandrax {
 namespace {
 
-constexpr int ArrowEndCommand = 32838;
-constexpr int ArrowStartCommand = 32839;
-constexpr int FirstChamfer = 32840;
-constexpr int ChamferTyped = 32848;
-constexpr int FirstFillet = 32849;
-constexpr int FilletTyped = 32857;
-constexpr int ConnectCommand = 32858;
-
 // The sizes of the fixed chamfer and fillet items, in sheet units.
 constexpr std::array<int32_t, 8> FixedSizes = {20, 30, 40, 50, 60, 70, 80, 100};
 
 constexpr auto Ids = [] {
     std::array<int, 21> ids{};
     for (int i = 0; i < int(ids.size()); ++i) {
-        ids[size_t(i)] = ArrowEndCommand + i;
+        ids[size_t(i)] = CmdArrowEnd + i;
     }
     return ids;
 }();
@@ -76,14 +69,14 @@ int32_t cornerSizeOf(std::string_view typed, bool realSize, int32_t scaleDenomin
 }
 
 void runCornerCommand(CPlandraxDoc& doc, int id) {
-    if (id == ArrowEndCommand || id == ArrowStartCommand) {
-        toggleArrow(doc, id == ArrowEndCommand ? ArrowAtEnd : ArrowAtStart);
-    } else if (id == ConnectCommand) {
+    if (id == CmdArrowEnd || id == CmdArrowStart) {
+        toggleArrow(doc, id == CmdArrowEnd ? ArrowAtEnd : ArrowAtStart);
+    } else if (id == CmdConnect) {
         connectLines(doc);
-    } else if (id >= FirstChamfer && id <= ChamferTyped) {
-        runSized(doc, id, FirstChamfer, ChamferTyped, ChamferPrompt, chamferCorner);
-    } else if (id >= FirstFillet && id <= FilletTyped) {
-        runSized(doc, id, FirstFillet, FilletTyped, FilletPrompt, filletCorner);
+    } else if (id >= CmdChamfer2mm && id <= CmdChamferCustom) {
+        runSized(doc, id, CmdChamfer2mm, CmdChamferCustom, ChamferPrompt, chamferCorner);
+    } else if (id >= CmdRound2mm && id <= CmdRoundCustom) {
+        runSized(doc, id, CmdRound2mm, CmdRoundCustom, FilletPrompt, filletCorner);
     }
 }
 
