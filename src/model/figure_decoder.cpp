@@ -340,6 +340,26 @@ std::string_view nextLine(std::string_view text, size_t& pos) {
     return {begin, static_cast<size_t>(p - begin)};
 }
 
+// The code of the code line at `pos`, moving `pos` past the line. A line of blanks and digits
+// up to its LF, which is nearly every code line, is read in the one pass; any other is found
+// as a line first.
+int32_t nextCode(std::string_view text, size_t& pos) {
+    const char* p = text.data() + pos;
+    const char* end = text.data() + text.size();
+    while (p < end && *p == ' ') {
+        ++p;
+    }
+    int64_t code = 0;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        code = std::min<int64_t>(code * 10 + (*p - '0'), 1'000'000);
+    }
+    if (p == end || *p == '\n') {
+        pos = static_cast<size_t>(p - text.data()) + (p < end ? 1 : 0);
+        return static_cast<int32_t>(code);
+    }
+    return leadingCode(nextLine(text, pos));
+}
+
 } // namespace
 
 double leadingDecimal(std::string_view line) {
@@ -359,7 +379,7 @@ FigureKind decodeFigure(std::string_view text, Figure& f) {
     size_t pos = 0;
     bool first = true;
     while (pos < text.size()) {
-        const int32_t code = leadingCode(nextLine(text, pos));
+        const int32_t code = nextCode(text, pos);
         if (code == 0 && !first) {
             break;
         }

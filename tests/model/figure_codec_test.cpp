@@ -304,6 +304,18 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(f.x1, 50);
                        EXPECT_EQ(f.y1, 0);
                    }},
+        DecodeCase{"codeLineWithMoreThanDigits", " 0\nLINE\n10 x\n5.0\n 20\t\n7.0\n", KindLine,
+                   [](const Figure& f) {
+                       EXPECT_EQ(f.x1, 50);
+                       EXPECT_EQ(f.y1, 70);
+                   }},
+        DecodeCase{"signedCodeLineEndsTheEntity", " 0\nLINE\n+10\n5.0\n20\n7.0\n", KindLine,
+                   [](const Figure& f) { EXPECT_EQ(f.y1, 0); }},
+        DecodeCase{"codeLineWithoutValueAtTheEnd", " 0\nLINE\n10\n5.0\n20", KindLine,
+                   [](const Figure& f) {
+                       EXPECT_EQ(f.x1, 50);
+                       EXPECT_EQ(f.y1, 0);
+                   }},
         DecodeCase{"unknownName", " 0\nMTEXT\n10\n5.0\n", KindNone,
                    [](const Figure& f) { EXPECT_EQ(f.x1, 50); }},
         DecodeCase{"empty", "", KindNone,
