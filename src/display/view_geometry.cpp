@@ -24,9 +24,24 @@ ViewPlace fitWholeSheet(Extent sheet, Extent client) {
     return fitted;
 }
 
+ViewPlace fitSection(Point corner, Extent size, Extent client, const ViewPlace& whole) {
+    // Sheet units per 100 pixels, rounded up so that the section with its margins fits.
+    auto units = [&whole](int64_t span, int32_t pixels) {
+        return pixels > 0 ? (span * 3 / 2 * 100 + pixels - 1) / pixels : int64_t{whole.zoom};
+    };
+    const int64_t zoom =
+        std::max(units(size.width, client.width), units(size.height, client.height));
+    ViewPlace fitted;
+    fitted.zoom =
+        static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(zoom, FinestZoom), whole.zoom));
+    fitted.originX = corner.x + size.width / 2 - client.width * fitted.zoom / 200;
+    fitted.originY = corner.y + size.height / 2 - client.height * fitted.zoom / 200;
+    return fitted;
+}
+
 ViewPlace zoomIn(const ViewPlace& view, Extent client) {
     constexpr int32_t step = 50;
-    if (view.zoom <= 10 || view.zoom - step <= 0) {
+    if (view.zoom <= FinestZoom || view.zoom - step <= 0) {
         return view;
     }
     return {view.zoom - step, view.originX + client.width / 20, view.originY + client.height / 20};

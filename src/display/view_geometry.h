@@ -24,6 +24,9 @@ struct Extent {
     int32_t height = 0;
 };
 
+// The finest zoom that the zoom commands reach.
+constexpr int32_t FinestZoom = 10;
+
 // Height of the shown section in sheet units.
 constexpr int32_t visibleHeightOf(int32_t clientHeight, int32_t zoom) {
     return clientHeight * zoom / 100;
@@ -40,6 +43,11 @@ constexpr int32_t snap(int32_t v, int32_t step) {
 // The zoom and origin that centre the whole sheet in the client. A client too small for one
 // sheet unit per pixel gets the coarsest zoom that still fits a 100-pixel client.
 ViewPlace fitWholeSheet(Extent sheet, Extent client);
+
+// The zoom and origin that centre a section of the sheet (lower-left `corner`, `size` in sheet
+// units) in the client with a margin of a quarter of its size on every side, no finer than the
+// zoom commands reach and no coarser than `whole`, the fit of the whole sheet.
+ViewPlace fitSection(Point corner, Extent size, Extent client, const ViewPlace& whole);
 
 // The zoom commands. zoomIn leaves a zoom that would reach 0 or below unchanged.
 ViewPlace zoomIn(const ViewPlace& view, Extent client);

@@ -1,6 +1,7 @@
 // Storing an imported DXF drawing: the figure table, the groups of inserts and the messages.
 #include "files/dxf_drawing.h"
 
+#include "files/dxf_extents.h"
 #include "files/dxf_fit.h"
 #include "files/dxf_units.h"
 #include "model/figure_codec.h"
@@ -60,6 +61,18 @@ bool limitsDecideFit(const DxfHeader& header) {
     return !header.hasNativeLimits() && millimetresPerUnit(header.insUnits) == 1.0;
 }
 
+// A drawing whose figures cover less than a tenth of the sheet both ways opens with the view on
+// them; the sheet stays at its true size.
+SheetRect startFocusOf(const std::vector<Figure>& figures, const SheetState& sheet) {
+    const DxfExtents e = figureExtents(figures);
+    if (e.empty() || (e.xmax - e.xmin) * 10 >= sheet.sheetWidth ||
+        (e.ymax - e.ymin) * 10 >= sheet.sheetHeight) {
+        return {};
+    }
+    return {int32_t(std::floor(e.xmin)), int32_t(std::ceil(e.ymax)), int32_t(std::ceil(e.xmax)),
+            int32_t(std::floor(e.ymin))};
+}
+
 void tellReport(CPlandraxDoc& doc, const DxfImporter& importer) {
     std::string text = notImportedMessage(importer.notImported);
     for (const std::string& refusal : importer.refusals) {
@@ -87,6 +100,8 @@ void storeDxfDrawing(CPlandraxDoc& doc, const DxfImporter& importer, const DxfHe
     fit.groups.resize(kept);
     storeGroups(doc, fit.groups, importer.groupNames);
     result.overflowFigures = static_cast<int32_t>(fit.figures.size() - kept);
+    fit.figures.resize(kept);
+    doc.viewState.startFocus = startFocusOf(fit.figures, doc.sheet);
     result.dxfDropped = fit.dropped;
     result.notImported = importer.notImported;
     tellOverflow(doc, result.overflowFigures);

@@ -88,4 +88,12 @@ DxfExtents dxfExtents(const std::vector<DxfShape>& shapes) {
     return e;
 }
 
+DxfExtents figureExtents(const std::vector<Figure>& figures) {
+    DxfExtents e;
+    for (const Figure& f : figures) {
+        addFigure(f, e);
+    }
+    return e;
+}
+
 } // namespace plandrax

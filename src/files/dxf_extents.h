@@ -20,5 +20,7 @@ struct DxfExtents {
 
 // The extents of the shapes, in sheet units at full size.
 DxfExtents dxfExtents(const std::vector<DxfShape>& shapes);
+// The extents of figures, in sheet units.
+DxfExtents figureExtents(const std::vector<Figure>& figures);
 
 } // namespace plandrax

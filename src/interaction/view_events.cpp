@@ -15,7 +15,13 @@ namespace {
 void fitOnStart(CPlandraxView& view, Extent client) {
     CPlandraxDoc& doc = view.doc;
     view.host.killTimer(view.viewId, TimerStartFit);
-    view.setPlace(fitWholeSheet({doc.sheet.sheetWidth, doc.sheet.sheetHeight}, client));
+    const ViewPlace whole = fitWholeSheet({doc.sheet.sheetWidth, doc.sheet.sheetHeight}, client);
+    const SheetRect focus = std::exchange(doc.viewState.startFocus, {});
+    view.setPlace(focus == SheetRect{}
+                      ? whole
+                      : fitSection({focus.left, focus.bottom},
+                                   {focus.right - focus.left, focus.top - focus.bottom}, client,
+                                   whole));
     const Point place = takePlacementPoint(view, client);
     doc.pointer.pivotX = place.x;
     doc.pointer.pivotY = place.y;

@@ -141,6 +141,8 @@ struct ViewState {
     int32_t originY = 0;
     // Painting is suppressed while 0: before the view's first fit and while a file is read.
     int32_t viewReady = 0;
+    // The part of the sheet the view's first fit shows; empty for the whole sheet.
+    SheetRect startFocus;
     int32_t tinyThreshold = 0;
     int32_t selectionColour = 0;
     int32_t refMode = 0; // 1 edit reference lines, 0 normal, -1 reference lines hidden

@@ -18,6 +18,25 @@ TEST(ViewGeometry, FitInATinyClientKeepsAPositiveZoom) {
     }
 }
 
+// A section with a margin of a quarter of its size, between the finest zoom and the whole sheet.
+TEST(ViewGeometry, FitSectionCentresItWithinTheZoomRange) {
+    const ViewPlace whole = fitWholeSheet({2970, 2100}, {1000, 700});
+    const struct {
+        Point corner;
+        Extent size;
+        ViewPlace fitted;
+    } cases[] = {
+        {{500, 500}, {200, 100}, {30, 450, 445}},
+        {{1000, 800}, {60, 40}, {FinestZoom, 980, 785}},
+        {{1000, 800}, {0, 0}, {FinestZoom, 950, 765}},
+        {{0, 0}, {3000, 2000}, {303, -15, -60}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fitSection(c.corner, c.size, {1000, 700}, whole), c.fitted)
+            << c.size.width << " x " << c.size.height;
+    }
+}
+
 TEST(ViewGeometry, MagnificationPercent) {
     const std::pair<int32_t, int32_t> cases[] = {{250, 100}, {125, 200}, {100, 250}, {303, 82}};
     for (const auto& [zoom, percent] : cases) {
