@@ -1,6 +1,5 @@
 // Benchmarks of copy and paste: 9999 figures in 300 groups, ten of them nested in an eleventh,
 // written to the transfer file with the clipboard picture's extent, and pasted into a drawing.
-#include "bench/sample_figures.h"
 #include "display/plandrax_view.h"
 #include "files/transfer_file.h"
 #include "interaction/clipboard_commands.h"
@@ -8,6 +7,7 @@
 #include "model/figure_codec.h"
 #include "model/program_state.h"
 #include "platform/scripted_host.h"
+#include "tests/support/figures.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
