@@ -150,8 +150,8 @@ std::string saved(const QImage& image, const std::string& name) {
 constexpr uint64_t MixedMapHash = 10160535104714899363u;
 
 // Speed work on the paint must leave every cell as it was and the picture as it was. The
-// pictures are compared with the reference images in tests/data/display/ allowing a few
-// hundred pixels, since glyph rasterisation may differ in single pixels between machines;
+// pictures are compared with the reference images in tests/data/display/ allowing one pixel
+// in 5000, since glyph rasterisation may differ in single pixels between machines;
 // PLANDRAX_UPDATE_REFERENCES=1 writes new references.
 TEST_F(ViewPaintPixelsTest, MixedDrawingPaintsTheSamePixelsAndMap) {
     struct Case {
@@ -182,11 +182,10 @@ TEST_F(ViewPaintPixelsTest, MixedDrawingPaintsTheSamePixelsAndMap) {
         ASSERT_EQ(reference.size(), image.size()) << c.reference;
         int differing = 0;
         const QImage difference = differenceImage(reference, image, differing);
-        EXPECT_LE(differing, 400) << c.reference << ": " << differing
-                                  << " pixels differ; the paint: "
-                                  << saved(image, std::string("actual_") + c.reference)
-                                  << "; the difference: "
-                                  << saved(difference, std::string("diff_") + c.reference);
+        EXPECT_LE(differing, image.width() * image.height() / 5000)
+            << c.reference << ": " << differing
+            << " pixels differ; the paint: " << saved(image, std::string("actual_") + c.reference)
+            << "; the difference: " << saved(difference, std::string("diff_") + c.reference);
     }
 }
 
