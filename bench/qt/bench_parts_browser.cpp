@@ -34,7 +34,7 @@ const std::string& partsFolder() {
             }
             const auto name =
                 "group" + std::to_string(p % 10) + "/part" + std::to_string(p) + ".plb";
-            writePartFile(root / name, partSpec(std::move(figures)));
+            writePartFile(root / name, partFields(std::move(figures)));
         }
         return root.string();
     }();

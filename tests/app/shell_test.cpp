@@ -460,7 +460,7 @@ TEST_F(ShellTest, DroppedDrawingIsOpenedAndMissingOneIsTold) {
 TEST_F(ShellTest, DroppedPartIsPlacedInTheActiveDrawingAsOneGroup) {
     start();
     const fs::path part = folder / "parts" / "bolt.plb";
-    writePartFile(part, partSpec({lineFigure(0, 0, 100, 0), lineFigure(0, 10, 100, 10)}));
+    writePartFile(part, partFields({lineFigure(0, 0, 100, 0), lineFigure(0, 10, 100, 10)}));
     drop(&frame(), {QString::fromStdString(part.string())});
     const CPlandraxDoc& doc = app->activeChild()->document();
     EXPECT_EQ(doc.drawing.figureCount, 2);
@@ -472,7 +472,7 @@ TEST_F(ShellTest, DroppedPartIsPlacedInTheActiveDrawingAsOneGroup) {
 
 TEST_F(ShellTest, PartNamedOnTheCommandLineLandsOnTheSheetOnceTheViewIsFitted) {
     const fs::path part = folder / "bolt.plb";
-    writePartFile(part, partSpec({lineFigure(0, 0, 100, 0)}));
+    writePartFile(part, partFields({lineFigure(0, 0, 100, 0)}));
     start(part);
     const CPlandraxDoc& doc = app->activeChild()->document();
     EXPECT_EQ(doc.drawing.figureCount, 0);

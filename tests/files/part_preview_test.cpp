@@ -45,7 +45,7 @@ Figure text(std::string bytes, int32_t height, int32_t ratio, int32_t spacing, i
 }
 
 PartPreview previewOf(std::vector<Figure> figures) {
-    return parsePartPreview(partFileBytes(partSpec(std::move(figures))));
+    return parsePartPreview(partFileBytes(partFields(std::move(figures))));
 }
 
 TEST(PartPreviewTest, ExtentsFollowTheKeyPointsOfEachKind) {
@@ -96,12 +96,12 @@ TEST(PartPreviewTest, ExtentsOfFiguresAwayFromTheOriginHugThem) {
 TEST(PartPreviewTest, ReadsEveryVersionsHeader) {
     const std::vector<Figure> figures{lineFigure(0, 0, 10, 10), lineFigure(5, 5, 20, 0)};
     for (int version = 1; version <= 4; ++version) {
-        PartFileSpec spec = partSpec(figures, version);
-        spec.scale = 50;
-        spec.placement = 7;
-        spec.placementY = 9;
-        spec.name = "bolt";
-        const PartPreview p = parsePartPreview(partFileBytes(spec));
+        PartFileFields fields = partFields(figures, version);
+        fields.scale = 50;
+        fields.placement = 7;
+        fields.placementY = 9;
+        fields.name = "bolt";
+        const PartPreview p = parsePartPreview(partFileBytes(fields));
         EXPECT_EQ(p.result, 0) << version;
         EXPECT_EQ(p.version, version);
         ASSERT_EQ(p.figures.size(), 2u) << version;
@@ -113,7 +113,7 @@ TEST(PartPreviewTest, ReadsEveryVersionsHeader) {
 }
 
 TEST(PartPreviewTest, BadBytesEndThePreview) {
-    const std::string good = partFileBytes(partSpec({lineFigure(0, 0, 10, 10)}));
+    const std::string good = partFileBytes(partFields({lineFigure(0, 0, 10, 10)}));
     const size_t record = good.find('\n', 11) + 1; // after the name line
     struct Case {
         const char* what;
@@ -144,7 +144,7 @@ TEST(PartPreviewTest, BadBytesEndThePreview) {
 }
 
 TEST(PartPreviewTest, ACountAbove10000IsToldAndMarksNoPartFile) {
-    std::string bytes = partFileBytes(partSpec({lineFigure(0, 0, 10, 10)}));
+    std::string bytes = partFileBytes(partFields({lineFigure(0, 0, 10, 10)}));
     bytes[11] = char(0x27);
     bytes[12] = char(0x11); // 10001
     const PartPreview p = parsePartPreview(bytes);
@@ -160,9 +160,10 @@ TEST(PartPreviewTest, AtMost5000FiguresAreKept) {
 }
 
 TEST(PartPreviewTest, AnyCutOrChangedByteIsReadSafely) {
-    PartFileSpec spec = partSpec({text("abc", 20, 10, 0, 1), circle(0, 0, 40), arc(5, 5, 9, 3)});
-    spec.name = "n";
-    const std::string good = partFileBytes(spec);
+    PartFileFields fields =
+        partFields({text("abc", 20, 10, 0, 1), circle(0, 0, 40), arc(5, 5, 9, 3)});
+    fields.name = "n";
+    const std::string good = partFileBytes(fields);
     for (size_t at = 0; at <= good.size(); ++at) {
         parsePartPreview(good.substr(0, at));
         for (const char value : {char(0), char(0xFF), char('\n'), char(0x81)}) {
@@ -185,7 +186,7 @@ TEST(PartPreviewTest, AFileThatCannotBeReadGivesMinusOneAndItsMessage) {
         EXPECT_EQ(p.message, "ファイルが読めません");
         EXPECT_EQ(p.messageIcon, MessageIcon::Stop);
     }
-    writePartFile(folder / "a.plb", partSpec({lineFigure(0, 0, 10, 10)}));
+    writePartFile(folder / "a.plb", partFields({lineFigure(0, 0, 10, 10)}));
     EXPECT_EQ(loadPartPreview((folder / "a.plb").string()).result, 0);
 }
 
@@ -209,10 +210,10 @@ TEST(PartPreviewTest, PaintsFiguresScaledIntoTheCellWithTheInsertionPoint) {
 
 TEST(PartPreviewTest, AFrameShowsItsMarkAndEveryPartItsName) {
     const std::string name = utf8ToCp932("ボルト");
-    PartFileSpec spec = partSpec({lineFigure(0, 0, 10, 10)});
-    spec.placement = 10000;
-    spec.name = name;
-    const PartPreview p = parsePartPreview(partFileBytes(spec));
+    PartFileFields fields = partFields({lineFigure(0, 0, 10, 10)});
+    fields.placement = 10000;
+    fields.name = name;
+    const PartPreview p = parsePartPreview(partFileBytes(fields));
     EXPECT_TRUE(p.isFrame());
     RecordingSurface surface(1000, 500);
     paintPartPreview(surface, p, {350, 448});

@@ -43,7 +43,7 @@ protected:
     void makeParts(int count) {
         for (int i = 1; i <= count; ++i) {
             const std::string name = (i < 10 ? "p0" : "p") + std::to_string(i) + ".plb";
-            writePartFile(folder / name, partSpec({lineFigure(0, 0, 10 * i, 10)}));
+            writePartFile(folder / name, partFields({lineFigure(0, 0, 10 * i, 10)}));
         }
         browser.buildTree();
         browser.setClient(660, 324);
@@ -221,7 +221,7 @@ TEST_F(PartsBrowserTest, DeletingAsksFirstAndWalksTheFolderAgain) {
 
 TEST_F(PartsBrowserTest, ChangingTheFolderWalksTheNewOne) {
     makeParts(2);
-    writePartFile(folder / "other/x.plb", partSpec({lineFigure(0, 0, 5, 5)}));
+    writePartFile(folder / "other/x.plb", partFields({lineFigure(0, 0, 5, 5)}));
     std::string asked;
     const auto choose = [&](const std::string& start) -> std::optional<std::string> {
         asked = start;

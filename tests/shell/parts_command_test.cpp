@@ -138,7 +138,7 @@ TEST_F(PartsCommandTest, AFrameKeepsItsSheetPositionAndAPartTheOffsetFromThePivo
 }
 
 TEST_F(PartsCommandTest, APlacedPartIsSelectedWithItsGroup) {
-    writePartFile(part, partSpec({lineFigure(0, 0, 100, 0), lineFigure(0, 50, 100, 50)}));
+    writePartFile(part, partFields({lineFigure(0, 0, 100, 0), lineFigure(0, 50, 100, 50)}));
     place(line(0, 0, 10, 10));
     placePartFile(*doc, part.string());
     EXPECT_EQ(doc->drawing.figureCount, 3);
@@ -150,9 +150,9 @@ TEST_F(PartsCommandTest, APlacedPartIsSelectedWithItsGroup) {
 
 TEST_F(PartsCommandTest, EveryVersionIsPreviewedAndPlacedAlike) {
     for (int version = 1; version <= 4; ++version) {
-        PartFileSpec spec =
-            partSpec({lineFigure(0, 0, 100, 0), lineFigure(0, 50, 40, 50)}, version);
-        writePartFile(part, spec);
+        PartFileFields fields =
+            partFields({lineFigure(0, 0, 100, 0), lineFigure(0, 50, 40, 50)}, version);
+        writePartFile(part, fields);
         const PartPreview preview = loadPartPreview(part.string());
         EXPECT_EQ(preview.result, 0) << version;
         EXPECT_EQ(preview.figures.size(), 2u) << version;

@@ -13,7 +13,7 @@
 
 namespace plandrax {
 
-struct PartFileSpec {
+struct PartFileFields {
     int version = 4;
     int32_t scale = 1;
     int32_t placement = 0;
@@ -22,11 +22,11 @@ struct PartFileSpec {
     std::vector<Figure> figures;
 };
 
-inline PartFileSpec partSpec(std::vector<Figure> figures, int version = 4) {
-    PartFileSpec spec;
-    spec.version = version;
-    spec.figures = std::move(figures);
-    return spec;
+inline PartFileFields partFields(std::vector<Figure> figures, int version = 4) {
+    PartFileFields fields;
+    fields.version = version;
+    fields.figures = std::move(figures);
+    return fields;
 }
 
 inline void appendNumber(std::string& bytes, int32_t value) {
@@ -35,22 +35,22 @@ inline void appendNumber(std::string& bytes, int32_t value) {
 }
 
 // The records of the figures, all in group 1, the group record naming them, and the end.
-inline std::string partFileBytes(PartFileSpec spec) {
+inline std::string partFileBytes(PartFileFields fields) {
     static const char* const magics[] = {"PLXYCADTMP\n", "PLXCADTMP2\n", "PLXCADTMP3\n",
                                          "PLXCADTMP4\n"};
-    std::string bytes = magics[spec.version - 1];
-    appendNumber(bytes, int32_t(spec.figures.size()));
-    if (spec.version >= 2) {
-        appendNumber(bytes, spec.scale);
+    std::string bytes = magics[fields.version - 1];
+    appendNumber(bytes, int32_t(fields.figures.size()));
+    if (fields.version >= 2) {
+        appendNumber(bytes, fields.scale);
     }
-    appendNumber(bytes, spec.placement);
-    appendNumber(bytes, spec.placementY);
-    if (spec.version >= 4) {
-        bytes += spec.name + "\n";
+    appendNumber(bytes, fields.placement);
+    appendNumber(bytes, fields.placementY);
+    if (fields.version >= 4) {
+        bytes += fields.name + "\n";
     }
     std::string members;
-    for (size_t i = 0; i < spec.figures.size(); ++i) {
-        const std::string text = encodeFigure(spec.figures[i], false);
+    for (size_t i = 0; i < fields.figures.size(); ++i) {
+        const std::string text = encodeFigure(fields.figures[i], false);
         appendNumber(bytes, int32_t(text.size()));
         appendNumber(bytes, 1);
         bytes += text;
@@ -60,16 +60,16 @@ inline std::string partFileBytes(PartFileSpec spec) {
     bytes += "BLOCKDATA\n";
     appendNumber(bytes, int32_t(members.size()));
     bytes += members;
-    if (spec.version >= 4) {
+    if (fields.version >= 4) {
         bytes += "\n";
     }
     appendNumber(bytes, 0);
     return bytes;
 }
 
-inline void writePartFile(const std::filesystem::path& path, const PartFileSpec& spec) {
+inline void writePartFile(const std::filesystem::path& path, const PartFileFields& fields) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << partFileBytes(spec);
+    std::ofstream(path, std::ios::binary) << partFileBytes(fields);
 }
 
 } // namespace plandrax
