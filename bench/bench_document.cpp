@@ -24,12 +24,7 @@ std::unique_ptr<CPlandraxDoc> fullDrawing(ScriptedHost& host) {
     setDefaults(program);
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
-    for (int32_t i = 0; i < PLOTMAX; ++i) {
-        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
-        doc->drawing.figureTexts[i] = encodeFigure(f, false);
-        doc->drawing.slotGroup[i] = 0;
-    }
-    doc->drawing.figureCount = PLOTMAX;
+    storeSampleFigures(*doc, PLOTMAX);
     for (int32_t g = 1; g <= 300; ++g) {
         for (int32_t m = 0; m < 10; ++m) {
             appendMember(doc->drawing.groupMembers[g], g * 30 + m);

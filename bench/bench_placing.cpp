@@ -21,12 +21,7 @@ std::unique_ptr<CPlandraxDoc> drawingOf(ScriptedHost& host, int32_t figures) {
     setDefaults(program);
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
-    for (int32_t i = 0; i < figures; ++i) {
-        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
-        doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
-        doc->drawing.slotGroup[size_t(i)] = 0;
-    }
-    doc->drawing.figureCount = figures;
+    storeSampleFigures(*doc, figures);
     doc->viewState.zoom = 250;
     return doc;
 }

@@ -30,12 +30,7 @@ std::unique_ptr<CPlandraxDoc> copiedDrawing(Host& host) {
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
     constexpr int32_t Figures = TGMAX;
-    for (int32_t i = 0; i < Figures; ++i) {
-        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
-        doc->drawing.figureTexts[i] = encodeFigure(f, false);
-        doc->drawing.slotGroup[i] = 0;
-    }
-    doc->drawing.figureCount = Figures;
+    storeSampleFigures(*doc, Figures);
     for (int32_t g = 1; g < 300; ++g) {
         for (int32_t m = 0; m < 33; ++m) {
             appendMember(doc->drawing.groupMembers[g], (g - 1) * 33 + m);

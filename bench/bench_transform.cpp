@@ -21,15 +21,13 @@ std::unique_ptr<CPlandraxDoc> fullySelected(ScriptedHost& host) {
     setDefaults(program);
     auto doc = std::make_unique<CPlandraxDoc>(host, program);
     doc->newDrawing();
+    storeSampleFigures(*doc, TGMAX);
     for (int32_t i = 0; i < TGMAX; ++i) {
         Figure f = sampleFigure(FigureKind(1 + i % 7), i);
-        doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
-        doc->drawing.slotGroup[size_t(i)] = 0;
         f.slot = i;
         f.pinkMask = PinkAll;
         doc->working.selection[size_t(i)] = f;
     }
-    doc->drawing.figureCount = TGMAX;
     doc->working.selectionCount = TGMAX;
     doc->pointer.pivotX = 1350;
     doc->pointer.pivotY = 1000;

@@ -2,7 +2,9 @@
 // drawing holds them, and the random outlines of the mixed drawings.
 #pragma once
 
+#include "model/document.h"
 #include "model/figure.h"
+#include "model/figure_codec.h"
 #include "platform/point.h"
 #include "tests/support/test_random.h"
 
@@ -50,6 +52,17 @@ inline Figure sampleFigure(FigureKind kind, int32_t i) {
     f.flags = kind == KindText ? 100 : i % 4;
     f.text = kind == KindText ? "\x90\x7d\x96\xca\x82\xcc\x95\xb6\x8e\x9a" : "#"; // 図面の文字
     return f;
+}
+
+// Stores `count` loose figures of the seven kinds in turn (`sampleFigure` of the slot) in the
+// drawing's first slots, as the benchmarks' mixed drawings hold them.
+inline void storeSampleFigures(CPlandraxDoc& doc, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        Figure f = sampleFigure(FigureKind(1 + i % 7), i);
+        doc.drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
+        doc.drawing.slotGroup[size_t(i)] = 0;
+    }
+    doc.drawing.figureCount = count;
 }
 
 // Where the random outlines of a mixed drawing lie: the first point in `from`..`to`, the
