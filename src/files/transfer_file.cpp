@@ -164,7 +164,7 @@ bool writeTransfer(CPlandraxDoc& doc, const std::string& path, bool sheetFrame) 
     doc.rikset();
     const std::string bytes = transferBytes(doc, sheetFrame);
     if (safeSave(path, bytes)) {
-        doc.host.tell("テンポラリファイルが書けません", MessageIcon::Stop);
+        doc.host.tell(TransferUnwritableMessage, MessageIcon::Stop);
         return false;
     }
     return true;

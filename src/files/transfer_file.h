@@ -11,6 +11,8 @@
 namespace plandrax {
 
 inline constexpr std::string_view TransferFileName = "~plxd.tmp";
+// Told when the transfer file cannot be written.
+inline constexpr const char* TransferUnwritableMessage = "テンポラリファイルが書けません";
 // The placement field of a sheet frame: its figures keep their absolute coordinates.
 inline constexpr int32_t SheetFramePlacement = 10000;
 

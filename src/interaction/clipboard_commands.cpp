@@ -150,7 +150,7 @@ void copyCommand(CPlandraxView& view) {
     }
     if (!path) {
         doc.rikset();
-        view.host.tell("テンポラリファイルが書けません", MessageIcon::Stop);
+        view.host.tell(TransferUnwritableMessage, MessageIcon::Stop);
         return;
     }
     if (!writeTransfer(doc, *path, false)) {

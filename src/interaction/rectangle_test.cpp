@@ -1,6 +1,7 @@
 // Whether a figure is taken by a rectangle dragged on the sheet.
 #include "interaction/rectangle_test.h"
 
+#include "display/figure_text.h"
 #include "display/line_geometry.h"
 #include "display/painter_geometry.h"
 #include "model/wide_int.h"
@@ -268,14 +269,10 @@ bool enclosed(const DragRectangle& r, const Figure& f) {
     }
 }
 
-// The length of a text's box: its character advance (height by width ratio, by spacing) for
-// each character, computed in 64 bits and held to the int32 range at each step.
+// The length of a text's box: its character advance for each character, held to the int32
+// range.
 int32_t textLength(const Figure& t) {
-    int32_t w = saturated(int64_t(t.size) * t.lineType / 20);
-    if (t.flags != 0) {
-        w = saturated(int64_t(t.flags) * w / 100);
-    }
-    return saturated(int64_t(w) * int64_t(t.text.size()));
+    return saturated(int64_t(textAdvance(t)) * int64_t(t.text.size()));
 }
 
 // An extent that holds every point the crossing test can find for the figure, one unit wider

@@ -15,6 +15,19 @@
 
 namespace plandrax {
 
+// The button a message box takes when nobody answers it: OK, else No where No is the default,
+// else Yes.
+inline Answer preselectedAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return Answer::Ok;
+    case MessageButtons::YesNoDefaultNo:
+        return Answer::No;
+    default:
+        return Answer::Yes;
+    }
+}
+
 template <class Base> class RecordedAnswers : public Base {
 public:
     struct Message {
@@ -53,7 +66,7 @@ public:
         if (const auto answer = next(answers)) {
             return *answer;
         }
-        return buttons == MessageButtons::YesNoDefaultNo ? Answer::No : Answer::Yes;
+        return preselectedAnswer(buttons);
     }
     std::optional<std::string> chooseOpenFile(const FileDialogOptions& options) override {
         fileDialogs.push_back(options);

@@ -6,17 +6,6 @@
 namespace plandrax {
 namespace {
 
-Answer preselected(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return Answer::Ok;
-    case MessageButtons::YesNoDefaultNo:
-        return Answer::No;
-    default:
-        return Answer::Yes;
-    }
-}
-
 bool fits(Answer answer, MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
@@ -74,7 +63,7 @@ std::optional<QueuedAnswer> ScriptHost::leftOverAnswer() const {
 Answer ScriptHost::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
     messages.push_back({text, icon, buttons});
     const std::optional<QueuedAnswer> queued = takeAnswer(MessageDialog);
-    Answer answer = preselected(buttons);
+    Answer answer = preselectedAnswer(buttons);
     if (queued) {
         const Answer wanted = answerOf(queued->words.front().text);
         if (!fits(wanted, buttons)) {

@@ -36,16 +36,6 @@ int modifierBits(Modifiers held) {
     return (held.shift ? ModShift : 0) | (held.ctrl ? ModCtrl : 0);
 }
 
-std::optional<int> acceleratorCommand(int32_t key, Modifiers held) {
-    const std::string text = acceleratorText(key, held);
-    for (const Accelerator& a : acceleratorTable()) {
-        if (a.keys == text) {
-            return a.command;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 ScriptSession::ScriptSession(ScriptHost& h, ScriptTranscript& t, ScriptCanvas& c,
@@ -286,7 +276,7 @@ void ScriptSession::wheel(int32_t delta, const ScriptPoint& at, Modifiers held) 
 
 void ScriptSession::key(int32_t key, Modifiers held) {
     held = withHeld(held);
-    const std::optional<int> command = acceleratorCommand(key, held);
+    const std::optional<int> command = acceleratorCommand(acceleratorText(key, held));
     if (command && isEnabled(*command)) {
         runCommand(*command);
         return;

@@ -54,7 +54,7 @@ std::optional<std::string> choosePartFile(CPlandraxDoc& doc) {
 void writePartFile(CPlandraxDoc& doc, const std::string& path, bool frame, bool replacing) {
     const std::optional<std::string> transfer = transferPath();
     if (!transfer) {
-        doc.host.tell("テンポラリファイルが書けません", MessageIcon::Stop);
+        doc.host.tell(TransferUnwritableMessage, MessageIcon::Stop);
         return;
     }
     if (frame) {
