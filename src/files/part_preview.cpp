@@ -3,6 +3,7 @@
 
 #include "display/figure_painter.h"
 #include "display/figure_text.h"
+#include "files/byte_reader.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 #include "platform/cp932.h"
@@ -26,45 +27,6 @@ constexpr int32_t InsertionSquare = 10;
 // "ＭＳ ゴシック" of 10 and 8 points on a 96-dpi screen, in pixels.
 constexpr int32_t FrameMarkHeight = 13;
 constexpr int32_t NameHeight = 11;
-
-// The bytes of a part file, read front to back; reads past the end give nothing.
-class ByteReader {
-public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
-
-    bool atEnd() const { return at_ >= bytes_.size(); }
-
-    // Two bytes, high byte first; -1 past the end.
-    int32_t number() {
-        if (bytes_.size() - at_ < 2) {
-            at_ = bytes_.size();
-            return -1;
-        }
-        const auto high = static_cast<unsigned char>(bytes_[at_]);
-        const auto low = static_cast<unsigned char>(bytes_[at_ + 1]);
-        at_ += 2;
-        return high * 256 + low;
-    }
-
-    // Up to `max` bytes, ending after a line feed; the line feed is not returned.
-    std::string_view line(size_t max) {
-        const std::string_view rest = bytes_.substr(at_, max);
-        const size_t end = rest.find('\n');
-        at_ += end == std::string_view::npos ? rest.size() : end + 1;
-        return rest.substr(0, end);
-    }
-
-    // `n` bytes, or fewer at the end.
-    std::string_view take(size_t n) {
-        const std::string_view taken = bytes_.substr(at_, n);
-        at_ += taken.size();
-        return taken;
-    }
-
-private:
-    std::string_view bytes_;
-    size_t at_ = 0;
-};
 
 // The version of a magic line, 0 when it is none of them.
 int32_t versionOf(std::string_view line) {
@@ -117,14 +79,12 @@ void growExtents(PartPreview& preview, const Figure& f) {
 // short by the end of the file marks the file as no part file: placing would refuse it.
 void readRecords(ByteReader& in, int32_t count, PartPreview& preview) {
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t n = in.number();
-        const int32_t g = in.number();
-        if (n < 0 || g < 0 || size_t(n) >= FigureTextLimit || g > RecordGroupMax) {
-            preview.result = -2;
-            return;
-        }
-        const std::string_view text = in.take(size_t(n));
-        if (text.size() < size_t(n)) {
+        const auto n = in.number();
+        const auto g = in.number();
+        const auto text = n && g && *n < FigureTextLimit && *g <= uint32_t(RecordGroupMax)
+                              ? in.take(*n)
+                              : std::nullopt;
+        if (!text) {
             preview.result = -2;
             return;
         }
@@ -132,7 +92,7 @@ void readRecords(ByteReader& in, int32_t count, PartPreview& preview) {
             continue;
         }
         Figure f;
-        decodeFigure(text, f);
+        decodeFigure(*text, f);
         f.slot = 0;
         f.pinkMask = 0;
         growExtents(preview, f);
@@ -164,12 +124,12 @@ PartPreview parsePartPreview(std::string_view bytes) {
         preview.result = -2;
         return preview;
     }
-    const int32_t count = in.number();
-    if (count < 0) {
+    const auto count = in.number();
+    if (!count) {
         preview.result = -2;
         return preview;
     }
-    if (count > CountMax) {
+    if (*count > uint32_t(CountMax)) {
         // Told as the file's fault; placing would refuse it.
         preview.message = "グループ化されてない";
         preview.result = -2;
@@ -179,12 +139,12 @@ PartPreview parsePartPreview(std::string_view bytes) {
         in.number();
     }
     // Every version has the placement field and the two bytes after it, as placing reads them.
-    preview.placement = std::max(in.number(), 0);
-    preview.placementY = std::max(in.number(), 0);
+    preview.placement = int32_t(in.number().value_or(0));
+    preview.placementY = int32_t(in.number().value_or(0));
     if (preview.version >= 4) {
         preview.name = in.line(NameLineMax + 1).substr(0, NameLineMax);
     }
-    readRecords(in, count, preview);
+    readRecords(in, int32_t(*count), preview);
     return preview;
 }
 

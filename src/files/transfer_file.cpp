@@ -1,6 +1,7 @@
 // Writing the transfer file: the selection with its groups, relative to the pivot.
 #include "files/transfer_file.h"
 
+#include "files/byte_reader.h"
 #include "files/safe_save.h"
 #include "model/figure_codec.h"
 #include "platform/user_folders.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr std::string_view TransferMagic = "PLXCADTMP4\n";
 constexpr std::string_view SectionMark = "BLOCKDATA\n";
-
-void appendUint16Be(std::string& out, int64_t value) {
-    const auto v = static_cast<uint32_t>(std::clamp<int64_t>(value, 0, 0xFFFF));
-    out.push_back(static_cast<char>(v >> 8));
-    out.push_back(static_cast<char>(v & 0xFF));
-}
 
 // The live group a member value names, or 0.
 int32_t nestedGroup(int32_t value) {

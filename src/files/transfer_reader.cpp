@@ -1,4 +1,5 @@
 // Reading a transfer file into the drawing: every count, length and member checked before use.
+#include "files/byte_reader.h"
 #include "files/transfer_file.h"
 #include "files/whole_file.h"
 #include "model/figure_codec.h"
@@ -24,45 +25,10 @@ constexpr const char* TooManyFiguresMessage =
 constexpr const char* TooManyGroupsMessage =
     "グループが999個を超えるので、貼り付けを途中で止めました。";
 
-// The bytes of a transfer file, read from the front. Every read says whether the bytes were
-// there.
-struct TransferCursor {
-    std::string_view bytes;
-    size_t at = 0;
-
-    std::optional<uint32_t> number() {
-        if (bytes.size() - at < 2) {
-            return std::nullopt;
-        }
-        const auto high = static_cast<unsigned char>(bytes[at]);
-        const auto low = static_cast<unsigned char>(bytes[at + 1]);
-        at += 2;
-        return uint32_t(high) << 8 | low;
-    }
-
-    std::optional<std::string_view> take(size_t n) {
-        if (bytes.size() - at < n) {
-            return std::nullopt;
-        }
-        at += n;
-        return bytes.substr(at - n, n);
-    }
-
-    // The bytes up to the next line feed, or up to `limit` bytes, whichever ends first; the line
-    // feed is passed but not returned.
-    std::string_view lineUpTo(size_t limit) {
-        const std::string_view rest = bytes.substr(at, limit);
-        const size_t end = rest.find('\n');
-        at += end == std::string_view::npos ? rest.size() : end + 1;
-        return rest.substr(0, end);
-    }
-
-    // A whole line, of which at most `keep` bytes are returned (never half a character).
-    std::string_view line(size_t keep) {
-        const std::string_view whole = lineUpTo(bytes.size());
-        return cp932Cut(whole, keep);
-    }
-};
+// A whole line, of which at most `keep` bytes are returned (never half a character).
+std::string_view keptLine(ByteReader& in, size_t keep) {
+    return cp932Cut(in.line(std::string_view::npos), keep);
+}
 
 // The version the first line names, or 0.
 int transferVersion(std::string_view firstLine) {
@@ -206,7 +172,7 @@ void placeFigure(CPlandraxDoc& doc, std::string_view text, ReadingState& state) 
 
 // The texts of the figure records, up to the first one that is cut short or too large;
 // `whole` turns false there.
-std::vector<std::string_view> figureRecords(TransferCursor& in, uint32_t count, bool& whole) {
+std::vector<std::string_view> figureRecords(ByteReader& in, uint32_t count, bool& whole) {
     std::vector<std::string_view> texts;
     texts.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -226,7 +192,7 @@ std::vector<std::string_view> figureRecords(TransferCursor& in, uint32_t count, 
 
 // Places the figure records that the file holds whole and the table has room for, journalled
 // in one write; false when some were left.
-bool readFigureRecords(CPlandraxDoc& doc, TransferCursor& in, uint32_t count, ReadingState& state) {
+bool readFigureRecords(CPlandraxDoc& doc, ByteReader& in, uint32_t count, ReadingState& state) {
     bool whole = true;
     std::vector<std::string_view> texts = figureRecords(in, count, whole);
     const auto room = size_t(PLOTMAX - doc.drawing.figureCount);
@@ -267,10 +233,10 @@ std::string drawingMembers(std::string_view list, int32_t fileGroup, const Readi
 
 // Reads the group records after the section mark; false when the file ended inside one or the
 // drawing had no room for it.
-bool readGroupRecords(CPlandraxDoc& doc, TransferCursor& in, ReadingState& state) {
+bool readGroupRecords(CPlandraxDoc& doc, ByteReader& in, ReadingState& state) {
     auto& d = doc.drawing;
     const int32_t records = d.figureCount - state.firstSlot;
-    in.line(0);
+    in.line(std::string_view::npos);
     for (int32_t fileGroup = 1;; ++fileGroup) {
         const auto n = in.number();
         if (!n || *n == 0) {
@@ -280,7 +246,7 @@ bool readGroupRecords(CPlandraxDoc& doc, TransferCursor& in, ReadingState& state
         if (!list) {
             return false;
         }
-        const std::string_view name = state.version == 4 ? in.line(MaxNameBytes) : "";
+        const std::string_view name = state.version == 4 ? keptLine(in, MaxNameBytes) : "";
         if (d.groupCount > GroupMax) {
             doc.host.tell(TooManyGroupsMessage, MessageIcon::Stop);
             return false;
@@ -305,8 +271,8 @@ bool readGroupRecords(CPlandraxDoc& doc, TransferCursor& in, ReadingState& state
 }
 
 // The header and the records; false when the file was not usable.
-bool readRecords(CPlandraxDoc& doc, TransferCursor& in, ReadingState& state, bool repeating) {
-    state.version = transferVersion(in.lineUpTo(11));
+bool readRecords(CPlandraxDoc& doc, ByteReader& in, ReadingState& state, bool repeating) {
+    state.version = transferVersion(in.line(11));
     const auto count = in.number();
     if (state.version == 0 || !count || *count > uint32_t(PLOTMAX)) {
         return false;
@@ -322,7 +288,7 @@ bool readRecords(CPlandraxDoc& doc, TransferCursor& in, ReadingState& state, boo
         return false;
     }
     if (state.version == 4) {
-        state.provisionalName = in.line(MaxNameBytes);
+        state.provisionalName = keptLine(in, MaxNameBytes);
     }
     doc.working.selectionCount = 0;
     state.offset = pasteOffset(doc, *count, repeating);
@@ -359,7 +325,7 @@ int readTransferBytes(CPlandraxDoc& doc, std::string_view bytes, const std::stri
     state.firstSlot = doc.drawing.figureCount;
     state.firstGroup = doc.drawing.groupCount;
     state.olderName = olderVersionGroupName(path, doc.program.partsPath);
-    TransferCursor in{bytes};
+    ByteReader in(bytes);
     const bool read = readRecords(doc, in, state, repeating);
     if (doc.drawing.figureCount > state.firstSlot || doc.drawing.groupCount > state.firstGroup) {
         doc.rebuildSlotGroups();
