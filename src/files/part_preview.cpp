@@ -10,14 +10,10 @@
 #include "platform/regular_file.h"
 
 #include <algorithm>
-#include <array>
 
 namespace plandrax {
 namespace {
 
-// The magics of the four versions, oldest first.
-constexpr std::array<std::string_view, 4> Magics{"PLXYCADTMP", "PLXCADTMP2", "PLXCADTMP3",
-                                                 "PLXCADTMP4"};
 constexpr size_t MagicLineMax = 11;
 constexpr size_t NameLineMax = 254;
 constexpr int32_t CountMax = 10000;
@@ -27,16 +23,6 @@ constexpr int32_t InsertionSquare = 10;
 // "ＭＳ ゴシック" of 10 and 8 points on a 96-dpi screen, in pixels.
 constexpr int32_t FrameMarkHeight = 13;
 constexpr int32_t NameHeight = 11;
-
-// The version of a magic line, 0 when it is none of them.
-int32_t versionOf(std::string_view line) {
-    for (size_t i = 0; i < Magics.size(); ++i) {
-        if (line.substr(0, 10) == Magics[i]) {
-            return int32_t(i) + 1;
-        }
-    }
-    return 0;
-}
 
 // The points of a figure that its thumbnail must show.
 std::vector<Point> keyPoints(const Figure& f) {
@@ -119,7 +105,7 @@ void drawLabel(Surface& surface, Point at, std::string_view cp932, int32_t heigh
 PartPreview parsePartPreview(std::string_view bytes) {
     PartPreview preview;
     ByteReader in(bytes);
-    preview.version = versionOf(in.line(MagicLineMax));
+    preview.version = transferVersion(in.line(MagicLineMax));
     if (preview.version == 0) {
         preview.result = -2;
         return preview;

@@ -1,6 +1,7 @@
 // A part file read for its thumbnail, and the thumbnail drawn into a cell of the parts grid.
 #pragma once
 
+#include "files/transfer_header.h"
 #include "model/figure.h"
 #include "platform/host.h"
 #include "platform/point.h"
@@ -15,8 +16,6 @@ namespace plandrax {
 
 // A thumbnail draws at most this many figures of its part.
 inline constexpr size_t PreviewRecordLimit = 5000;
-// A placement field above this marks a sheet frame, whose figures keep their sheet positions.
-inline constexpr int32_t FramePlacementMin = 5941;
 // The largest part file read for a thumbnail: more than ten thousand records of the longest
 // figure text, with every group.
 inline constexpr size_t PartFileMaxBytes = size_t(16) << 20;

@@ -1,6 +1,7 @@
 // Reading a transfer file into the drawing: every count, length and member checked before use.
 #include "files/byte_reader.h"
 #include "files/transfer_file.h"
+#include "files/transfer_header.h"
 #include "files/whole_file.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr size_t MaxFigureRecordBytes = FigureTextLimit - 1;
 constexpr uint32_t MaxFigureRecordGroup = 1000;
 constexpr size_t MaxNameBytes = 254;
-// A placement beyond the largest sheet marks a sheet frame.
-constexpr uint32_t FramePlacementAbove = 5940;
 
 constexpr const char* ZeroPointsMessage = "x1,y1,x2,y2 すべて 0 です。";
 constexpr const char* IncompleteGroupsMessage = "部品グループ化が未完全です。";
@@ -28,17 +27,6 @@ constexpr const char* TooManyGroupsMessage =
 // A whole line, of which at most `keep` bytes are returned (never half a character).
 std::string_view keptLine(ByteReader& in, size_t keep) {
     return cp932Cut(in.line(std::string_view::npos), keep);
-}
-
-// The version the first line names, or 0.
-int transferVersion(std::string_view firstLine) {
-    constexpr std::string_view magics[] = {"PLXYCADTMP", "PLXCADTMP2", "PLXCADTMP3", "PLXCADTMP4"};
-    for (int v = 0; v < 4; ++v) {
-        if (firstLine.substr(0, 10) == magics[v]) {
-            return v + 1;
-        }
-    }
-    return 0;
 }
 
 std::string formatted(const char* format, int32_t a, int32_t b, int32_t c) {
@@ -292,7 +280,7 @@ bool readRecords(CPlandraxDoc& doc, ByteReader& in, ReadingState& state, bool re
     }
     doc.working.selectionCount = 0;
     state.offset = pasteOffset(doc, *count, repeating);
-    if (*placement > FramePlacementAbove) {
+    if (*placement >= uint32_t(FramePlacementMin)) {
         state.offset = {0, 0};
     }
     return readFigureRecords(doc, in, *count, state) && readGroupRecords(doc, in, state);
