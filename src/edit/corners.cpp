@@ -54,8 +54,9 @@ Ends endsToward(Figure& f, Point p) {
 Point trimToward(Figure& f, Point corner, int32_t d) {
     const Ends ends = endsToward(f, corner);
     const Point v = offsetVector(corner, ends.far, d);
-    *ends.nearX = corner.x + v.x;
-    *ends.nearY = corner.y + v.y;
+    const Point end = corner + v;
+    *ends.nearX = end.x;
+    *ends.nearY = end.y;
     return v;
 }
 
@@ -142,10 +143,6 @@ void commitCorner(CPlandraxDoc& doc, const Trimmed& t, Figure joint) {
     summariseSelection(doc);
 }
 
-Point plus(Point p, Point v) {
-    return {p.x + v.x, p.y + v.y};
-}
-
 // The angle of `v` made positive by a whole turn: pi..3pi.
 double turnedAngleOf(Point v) {
     return std::atan2(double(v.y), double(v.x)) + 2 * std::numbers::pi;
@@ -201,7 +198,7 @@ void chamferCorner(CPlandraxDoc& doc, int32_t d) {
     if (!t) {
         return;
     }
-    const Point ta = plus(t->corner, t->m), tb = plus(t->corner, t->n);
+    const Point ta = t->corner + t->m, tb = t->corner + t->n;
     if (!onSheet(doc, ta) || !onSheet(doc, tb)) {
         doc.host.tell(OffSheetMessage, MessageIcon::Stop);
         return;
@@ -219,7 +216,7 @@ void filletCorner(CPlandraxDoc& doc, int32_t d) {
     if (!t) {
         return;
     }
-    const Point centre = plus(plus(t->corner, t->m), t->n);
+    const Point centre = t->corner + t->m + t->n;
     if (!onSheet(doc, centre)) {
         doc.host.tell(OffSheetMessage, MessageIcon::Stop);
         return;
@@ -234,7 +231,8 @@ void filletCorner(CPlandraxDoc& doc, int32_t d) {
     Figure arc = t->a;
     arc.kind = KindArc;
     arc.x1 = centre.x, arc.y1 = centre.y;
-    arc.x2 = centre.x + d, arc.y2 = centre.y + d;
+    const Point far = centre + Point{d, d};
+    arc.x2 = far.x, arc.y2 = far.y;
     arc.size = d;
     arc.angle1 = turn < std::numbers::pi ? toA : toB;
     arc.angle2 = turn < std::numbers::pi ? toB : toA;
