@@ -199,7 +199,8 @@ void BM_RepaintAfterMovingOneFigure(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         user.doc->viewState.coverMap.waitBuilt(); // the user is slower than the map
-        moveFigure(*user.doc, movedSlot(++step), step % 2 == 0 ? 10 : -10);
+        ++step;
+        moveFigure(*user.doc, movedSlot(step), step % 2 == 0 ? 10 : -10);
         state.ResumeTiming();
         repaint(user.view, user.image);
     }
@@ -212,7 +213,8 @@ void BM_MapUpdateAfterMovingOneFigure(benchmark::State& state) {
     int64_t step = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        moveFigure(*user.doc, movedSlot(++step), step % 2 == 0 ? 10 : -10);
+        ++step;
+        moveFigure(*user.doc, movedSlot(step), step % 2 == 0 ? 10 : -10);
         state.ResumeTiming();
         repaint(user.view, user.image);
         user.doc->viewState.coverMap.waitBuilt();
