@@ -39,11 +39,10 @@ void print(CPlandraxView& view, QWidget* parent, bool preview) {
 void registerPrintCommands(CommandRouter& router, QtHost& host, QWidget* parent,
                            std::function<PlandraxViewWidget*()> active) {
     for (const bool preview : {false, true}) {
-        router.setHandler(preview ? CmdPrintPreview : CmdPrint, [active, parent, preview] {
-            if (PlandraxViewWidget* view = active()) {
-                print(view->view(), parent, preview);
-            }
-        });
+        router.setHandler(preview ? CmdPrintPreview : CmdPrint,
+                          onActive(active, [parent, preview](PlandraxViewWidget& view) {
+                              print(view.view(), parent, preview);
+                          }));
     }
     host.registerDialog("psetup", runPaperSetupDialog);
 }

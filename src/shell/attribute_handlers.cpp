@@ -12,26 +12,21 @@ namespace plandrax {
 
 void registerAttributeHandlers(CommandRouter& router, std::function<CPlandraxDoc*()> active) {
     for (const AttributeCommand& command : attributeCommands()) {
-        router.setHandler(command.id, [active, &command] {
-            if (CPlandraxDoc* doc = active()) {
-                runAttributeCommand(*doc, command);
-            }
-        });
+        router.setHandler(command.id, onActive(active, [&command](CPlandraxDoc& doc) {
+                              runAttributeCommand(doc, command);
+                          }));
     }
     for (int id :
          {CmdTextHeightCustom, CmdLineWidthCustom, CmdTextAngleCustom, CmdWidthRatioCustom}) {
-        router.setHandler(id, [active, command = findValueInputCommand(id)] {
-            if (CPlandraxDoc* doc = active()) {
-                runValueInputCommand(*doc, *command);
-            }
-        });
+        router.setHandler(
+            id, onActive(active, [command = findValueInputCommand(id)](CPlandraxDoc& doc) {
+                runValueInputCommand(doc, *command);
+            }));
     }
     for (const SnapCommand& command : snapCommands()) {
-        router.setHandler(command.id, [active, &command] {
-            if (CPlandraxDoc* doc = active()) {
-                runSnapCommand(*doc, command);
-            }
-        });
+        router.setHandler(command.id, onActive(active, [&command](CPlandraxDoc& doc) {
+                              runSnapCommand(doc, command);
+                          }));
     }
     router.setUpdateRule([active](int command) -> std::optional<CommandUpdate> {
         const CPlandraxDoc* doc = active();

@@ -54,6 +54,17 @@ private:
     bool repeating_ = false;
 };
 
+// A handler that runs `action` on what `active` gives (the active window or drawing), and does
+// nothing while it gives nullptr.
+template <typename Target, typename Action>
+CommandRouter::Handler onActive(const std::function<Target*()>& active, Action action) {
+    return [active, action] {
+        if (Target* target = active()) {
+            action(*target);
+        }
+    };
+}
+
 // The warning shown before a drawing with a ".dxf" name is saved.
 inline constexpr const char* DxfNameWarning =
     "ファイル名がＤＸＦファイルになっています。気を付けてください。\nＤＸＦファイルのまま保存し"

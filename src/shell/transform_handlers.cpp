@@ -10,24 +10,18 @@ namespace plandrax {
 void registerTransformHandlers(CommandRouter& router,
                                const std::function<DrawingWindow*()>& active) {
     for (const TransformCommand& command : transformCommands()) {
-        router.setHandler(command.id, [active, run = command.run] {
-            if (DrawingWindow* window = active()) {
-                run(window->view().doc);
-            }
-        });
+        router.setHandler(command.id, onActive(active, [run = command.run](DrawingWindow& w) {
+                              run(w.view().doc);
+                          }));
     }
-    router.setHandler(CmdOneTimePivot, [active] {
-        if (DrawingWindow* window = active()) {
-            oneTimePivot(window->view(), window->pointerState());
-        }
-    });
-    router.setHandler(CmdPointerToPivot, [active] {
-        if (DrawingWindow* window = active()) {
-            if (const auto pixel = pointerToPivot(window->view(), window->client())) {
-                window->movePointerTo(*pixel);
-            }
-        }
-    });
+    router.setHandler(CmdOneTimePivot, onActive(active, [](DrawingWindow& w) {
+                          oneTimePivot(w.view(), w.pointerState());
+                      }));
+    router.setHandler(CmdPointerToPivot, onActive(active, [](DrawingWindow& w) {
+                          if (const auto pixel = pointerToPivot(w.view(), w.client())) {
+                              w.movePointerTo(*pixel);
+                          }
+                      }));
 }
 
 } // namespace plandrax

@@ -20,15 +20,6 @@ namespace {
 
 using Active = std::function<DrawingWindow*()>;
 
-// A handler that runs `action` on the active window.
-template <typename Action> CommandRouter::Handler onActive(const Active& active, Action action) {
-    return [active, action] {
-        if (DrawingWindow* window = active()) {
-            action(*window);
-        }
-    };
-}
-
 void registerZoomCommands(CommandRouter& router, const Active& active) {
     // Plain names, not a structured binding: clang 14, which builds the fuzz targets, lets no
     // lambda capture one.
