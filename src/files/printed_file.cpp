@@ -6,10 +6,7 @@
 #include "platform/run_marks.h"
 #include "platform/user_folders.h"
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <unistd.h>
-#include <vector>
 
 namespace plandrax {
 namespace {
@@ -30,16 +27,13 @@ std::optional<std::string> newPrintScratch(const std::string& target, std::strin
         return std::nullopt;
     }
     removeFilesOfDeadRuns(*folder, {PrintScratchPrefix});
-    const std::string pattern = *folder + "/" + ownedName(PrintScratchPrefix) + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
+    std::optional<OwnedFile> scratch = createOwnedFile(*folder, PrintScratchPrefix);
+    if (!scratch) {
         error = printFailure(target, "作業ファイルを作れません。");
         return std::nullopt;
     }
-    ::close(fd);
-    return std::string(name.data());
+    ::close(scratch->fd);
+    return std::move(scratch->path);
 }
 
 std::optional<std::string> placePrintedFile(const std::string& scratch, const std::string& target) {

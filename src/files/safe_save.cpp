@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace plandrax {
 namespace {
@@ -112,21 +111,18 @@ std::optional<std::string> safeSave(const std::string& path, std::string_view by
     // file system takes can then be saved. It carries this run's mark, so a later run removes
     // it if this one is killed before the rename.
     removeFilesOfDeadRuns(folder, {SaveTempPrefix});
-    std::string pattern =
-        (folder == "/" ? "" : folder) + "/" + ownedName(SaveTempPrefix) + "XXXXXX";
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
+    const std::optional<OwnedFile> temp = createOwnedFile(folder, SaveTempPrefix);
+    if (!temp) {
         return saveError(path, errno);
     }
+    const int fd = temp->fd;
     bool written = writeTemporary(fd, bytes, newFileMode(target));
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (written && ::rename(temp.data(), target.c_str()) != 0) {
+    if (written && ::rename(temp->path.c_str(), target.c_str()) != 0) {
         written = false;
         error = errno;
     }
@@ -134,7 +130,7 @@ std::optional<std::string> safeSave(const std::string& path, std::string_view by
         syncFolder(folder);
         return std::nullopt;
     }
-    ::unlink(temp.data());
+    ::unlink(temp->path.c_str());
     return saveError(path, error);
 }
 

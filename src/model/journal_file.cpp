@@ -6,10 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <unistd.h>
-#include <vector>
 
 namespace plandrax {
 
@@ -17,16 +15,13 @@ bool JournalFile::create(const std::string& folder, std::string_view prefix, std
     remove();
     // The process id marks the file as this run's: a later run removes it only once this one
     // has ended.
-    std::string name = folder + "/" + ownedName(prefix) + "XXXXXX";
-    std::vector<char> buffer(name.begin(), name.end());
-    buffer.push_back('\0');
-    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd < 0) {
+    std::optional<OwnedFile> file = createOwnedFile(folder, prefix);
+    if (!file) {
         error = std::strerror(errno);
         return false;
     }
-    fd_ = fd;
-    path_ = buffer.data();
+    fd_ = file->fd;
+    path_ = std::move(file->path);
     position_ = 0;
     return true;
 }

@@ -3,11 +3,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plandrax {
 namespace {
@@ -37,10 +39,22 @@ bool isDeadRunsFile(std::string_view name, std::initializer_list<std::string_vie
     return false;
 }
 
-} // namespace
-
+// The start of the name of a file this run owns: `prefix`, the process id and a dash.
 std::string ownedName(std::string_view prefix) {
     return std::string(prefix) + std::to_string(::getpid()) + "-";
+}
+
+} // namespace
+
+std::optional<OwnedFile> createOwnedFile(const std::string& folder, std::string_view prefix) {
+    const std::string pattern = (folder == "/" ? "" : folder) + "/" + ownedName(prefix) + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    return OwnedFile{fd, name.data()};
 }
 
 void removeFilesOfDeadRuns(const std::string& folder,
