@@ -4,18 +4,14 @@
 #include "interaction/key_point_search.h"
 #include "model/figure_codec.h"
 #include "script/script_session.h"
+#include "shell/json_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <numbers>
 
 namespace plandrax {
 namespace {
-
-constexpr std::array<const char*, 8> KindNames = {
-    "NONE", "LINE", "CIRCLE", "ARC", "TEXT", "LWPOLYLINE", "DIMENSION", "SPLINE",
-};
 
 std::string jsonPoint(int32_t x, int32_t y) {
     return "[" + std::to_string(x) + "," + std::to_string(y) + "]";
@@ -120,23 +116,6 @@ constexpr ShowField ShowFields[] = {
 };
 
 } // namespace
-
-std::string jsonText(std::string_view utf8) {
-    std::string out = "\"";
-    for (char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 void checkShowFields(const std::vector<std::string>& names) {
     for (const std::string& name : names) {

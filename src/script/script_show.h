@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace plandrax {
@@ -16,8 +15,5 @@ class ScriptSession;
 std::string showLine(ScriptSession& session, const std::vector<std::string>& names = {});
 // Throws ScriptError unless every name is a field's.
 void checkShowFields(const std::vector<std::string>& names);
-
-// A JSON string of UTF-8 text.
-std::string jsonText(std::string_view utf8);
 
 } // namespace plandrax

@@ -4,33 +4,16 @@
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
 #include "shell/headless_document.h"
+#include "shell/json_text.h"
 
 #include <array>
-#include <cstdio>
 
 namespace plandrax {
 namespace {
 
-constexpr std::array<const char*, 8> KindNames = {
-    "NONE", "LINE", "CIRCLE", "ARC", "TEXT", "LWPOLYLINE", "DIMENSION", "SPLINE",
-};
-
 // A JSON string of CP932 bytes.
 std::string jsonString(std::string_view cp932) {
-    std::string out = "\"";
-    for (char c : cp932ToUtf8(cp932)) {
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out.append(escaped);
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out + "\"";
+    return jsonText(cp932ToUtf8(cp932));
 }
 
 void printKinds(CPlandraxDoc& doc, std::ostream& out) {
