@@ -10,6 +10,7 @@
 #include "platform/regular_file.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plandrax {
 namespace {
@@ -24,14 +25,22 @@ constexpr int32_t InsertionSquare = 10;
 constexpr int32_t FrameMarkHeight = 13;
 constexpr int32_t NameHeight = 11;
 
-// The points of a figure that its thumbnail must show.
-std::vector<Point> keyPoints(const Figure& f) {
+// The points of a figure that its thumbnail must show: two, or a box's four corners.
+struct KeyPoints {
+    std::array<Point, 4> points;
+    size_t count = 2;
+
+    const Point* begin() const { return points.data(); }
+    const Point* end() const { return points.data() + count; }
+};
+
+KeyPoints keyPoints(const Figure& f) {
     switch (f.kind) {
     case KindCircle:
-        return {{saturated(int64_t(f.x1) - f.size), saturated(int64_t(f.y1) - f.size)},
-                {saturated(int64_t(f.x1) + f.size), saturated(int64_t(f.y1) + f.size)}};
+        return {{Point{saturated(int64_t(f.x1) - f.size), saturated(int64_t(f.y1) - f.size)},
+                 Point{saturated(int64_t(f.x1) + f.size), saturated(int64_t(f.y1) + f.size)}}};
     case KindArc:
-        return {{mirrored(f.x1, f.x2), mirrored(f.y1, f.y2)}, {f.x2, f.y2}};
+        return {{Point{mirrored(f.x1, f.x2), mirrored(f.y1, f.y2)}, Point{f.x2, f.y2}}};
     case KindText: {
         int64_t w = int64_t(f.lineType) * f.size / 20;
         if (f.flags != 0) {
@@ -40,12 +49,12 @@ std::vector<Point> keyPoints(const Figure& f) {
         const int64_t total = w * int64_t(f.text.size());
         const int64_t alignment = f.angle2 == 1.0 ? total / 2 : f.angle2 == 2.0 ? total : 0;
         const int64_t left = f.x1 - alignment;
-        return {{saturated(left), f.y1}, {saturated(left + total), f.y1}};
+        return {{Point{saturated(left), f.y1}, Point{saturated(left + total), f.y1}}};
     }
     case KindLwPolyline:
-        return {{f.x1, f.y1}, {f.x2, f.y2}, {f.x3, f.y3}, {f.x4, f.y4}};
+        return {{Point{f.x1, f.y1}, Point{f.x2, f.y2}, Point{f.x3, f.y3}, Point{f.x4, f.y4}}, 4};
     default:
-        return {{f.x1, f.y1}, {f.x2, f.y2}};
+        return {{Point{f.x1, f.y1}, Point{f.x2, f.y2}}};
     }
 }
 
