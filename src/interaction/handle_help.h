@@ -10,9 +10,6 @@ inline constexpr const char* EnclosingBandGuide =
 inline constexpr const char* CrossingBandGuide =
     "図形の一部を囲んで選択中です。\nShiftで選択解除します。";
 inline constexpr const char* SlideGuide = "Ctrl＋マウスドラッグで画面スライドします。";
-inline constexpr const char* FunctionKeyLegend =
-    "[F1:]　[F2:ﾜﾝﾀｲﾑﾍｿ]　[F3:文字検索]　[F4:ｺﾏﾝﾄﾞ再]　[F5:回転]　[F6:回転(文字を除く)]　"
-    "[F7:切り抜き]　[F8:直結]　[F9:図形選択一覧]　[F10:重複チェック]　[F11:雲形定規]　[F12:]";
 
 // Sets the guide text for a drag in pointer mode `mode`: the handle rules of the single
 // selected figure's kind (or of a pivot or key point drag) and the plus/minus keys' mode.

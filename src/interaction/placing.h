@@ -12,7 +12,7 @@
 
 namespace plandrax {
 
-// The status bar's function key legend, shown after a placement.
+// The status bar's function key legend, shown after a placement and a rubber-band selection.
 inline constexpr const char* FunctionKeyLegend =
     "[F1:]　[F2:ﾜﾝﾀｲﾑﾍｿ]　[F3:文字検索]　[F4:ｺﾏﾝﾄﾞ再]　[F5:回転]　[F6:回転(文字を除く)]　"
     "[F7:切り抜き]　[F8:直結]　[F9:図形選択一覧]　[F10:重複チェック]　[F11:雲形定規]　[F12:]";

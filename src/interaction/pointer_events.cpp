@@ -6,6 +6,7 @@
 #include "interaction/handle_help.h"
 #include "interaction/key_point_search.h"
 #include "interaction/modifier_keys.h"
+#include "interaction/placing.h"
 #include "interaction/rectangle_selection.h"
 #include "interaction/text_entry.h"
 #include "model/settings.h"

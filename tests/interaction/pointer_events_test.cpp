@@ -4,6 +4,7 @@
 #include "interaction/handle_help.h"
 #include "interaction/key_point_search.h"
 #include "interaction/modifier_keys.h"
+#include "interaction/placing.h"
 #include "interaction/pointer_events.h"
 #include "interaction/text_entry.h"
 #include "platform/recording_surface.h"
