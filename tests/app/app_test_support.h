@@ -4,6 +4,7 @@
 
 #include "app/plandrax_app.h"
 #include "files/document_io.h"
+#include "interaction/qt/plandrax_view_widget.h"
 #include "interaction/qt/pnksel_dialog.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 namespace plandrax {
@@ -56,7 +58,18 @@ struct AppTest : ::testing::Test {
         }
         ASSERT_TRUE(app->initInstance(args));
     }
+    // The active view once its start-up fit has placed the sheet.
+    PlandraxViewWidget& fittedView() {
+        PlandraxViewWidget* view = app->activeView();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
+        return *view;
+    }
 };
+
+// Waits until `view` has painted in full again after `before` full paints.
+inline bool repainted(PlandraxViewWidget& view, int before) {
+    return QTest::qWaitFor([&] { return view.fullPaintCount() > before; }, 10000);
+}
 
 // The adjust dialog that opens next is answered with its button `name`.
 inline void clickAdjustDialogButtonWhenShown(const char* name) {

@@ -18,9 +18,7 @@ struct CornerWidgetTest : AppTest {
     // The active drawing with a horizontal line (100, 100)-(200, 100) and a vertical line
     // (300, 150)-(300, 400), both selected.
     CPlandraxDoc& drawingWithCorner() {
-        PlandraxViewWidget* view = app->activeView();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
-        CPlandraxDoc& doc = view->view().doc;
+        CPlandraxDoc& doc = fittedView().view().doc;
         Figure a;
         a.kind = KindLine;
         a.x1 = 100, a.y1 = 100, a.x2 = 200, a.y2 = 100;

@@ -36,16 +36,11 @@ struct DrawingViewTest : AppTest {
     void trigger(int command) { frame().actions().action(command)->trigger(); }
 
     // The active view once its start-up fit has painted it.
-    PlandraxViewWidget& fittedView() {
-        PlandraxViewWidget* view = app->activeView();
-        EXPECT_NE(view, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
-        view->viewport()->repaint(); // the fit asked for a full paint
-        return *view;
-    }
-    // Waits until the view has painted again after `before` full paints.
-    static bool repainted(PlandraxViewWidget& view, int before) {
-        return QTest::qWaitFor([&] { return view.fullPaintCount() > before; }, 10000);
+    PlandraxViewWidget& paintedView() {
+        EXPECT_NE(app->activeView(), nullptr);
+        PlandraxViewWidget& view = fittedView();
+        view.viewport()->repaint(); // the fit asked for a full paint
+        return view;
     }
 };
 
@@ -83,7 +78,7 @@ void expectFirstLineShown(PlandraxViewWidget& view) {
 
 TEST_F(DrawingViewTest, NewDrawingIsFittedWithItsSheetBorderAndGuideText) {
     start();
-    PlandraxViewWidget& view = fittedView();
+    PlandraxViewWidget& view = paintedView();
     const CPlandraxDoc& doc = view.view().doc;
     EXPECT_EQ(view.view().place(),
               fitWholeSheet({doc.sheet.sheetWidth, doc.sheet.sheetHeight},
@@ -99,7 +94,7 @@ TEST_F(DrawingViewTest, OpenedDrawingShowsItsLineAndKeepsItThroughSaveAndReopen)
     const fs::path path = folder / "plan.plc";
     savedDrawing(host, path);
     start(path);
-    expectFirstLineShown(fittedView());
+    expectFirstLineShown(paintedView());
     frame().refreshStatus();
     EXPECT_EQ(frame().countPane()->text(), QStringLiteral("図形数:1"));
     fs::remove(path);
@@ -108,19 +103,19 @@ TEST_F(DrawingViewTest, OpenedDrawingShowsItsLineAndKeepsItThroughSaveAndReopen)
     app->activeChild()->closeQuietly();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(app->openFile(path.string()));
-    PlandraxViewWidget& reopened = fittedView();
+    PlandraxViewWidget& reopened = paintedView();
     EXPECT_EQ(reopened.view().doc.drawing.figureCount, 1);
     expectFirstLineShown(reopened);
 }
 
 TEST_F(DrawingViewTest, DxfFileShowsItsLine) {
     start(PLANDRAX_TEST_DATA "/app/one_line.dxf");
-    expectFirstLineShown(fittedView());
+    expectFirstLineShown(paintedView());
 }
 
 TEST_F(DrawingViewTest, ZoomCommandsRepaintAndReport) {
     start();
-    PlandraxViewWidget& view = fittedView();
+    PlandraxViewWidget& view = paintedView();
     CPlandraxDoc& doc = view.view().doc;
     for (int command : {CmdFitWholeSheet, CmdZoomIn, CmdZoomOut, CmdZoom100, CmdZoom200}) {
         EXPECT_TRUE(frame().actions().action(command)->isEnabled()) << command;
@@ -153,7 +148,7 @@ void turnWheel(PlandraxViewWidget& view, int delta, Qt::KeyboardModifiers modifi
 
 TEST_F(DrawingViewTest, WheelZoomsWithCtrlAndPansOtherwise) {
     start();
-    PlandraxViewWidget& view = fittedView();
+    PlandraxViewWidget& view = paintedView();
     CPlandraxDoc& doc = view.view().doc;
     const ViewPlace fitted = view.view().place();
     turnWheel(view, -120, Qt::ControlModifier);
@@ -171,7 +166,7 @@ TEST_F(DrawingViewTest, WheelZoomsWithCtrlAndPansOtherwise) {
 
 TEST_F(DrawingViewTest, ScrollBarsFollowTheSectionAndMoveIt) {
     start();
-    PlandraxViewWidget& view = fittedView();
+    PlandraxViewWidget& view = paintedView();
     CPlandraxDoc& doc = view.view().doc;
     trigger(CmdZoom200); // the sheet is larger than the window
     view.viewport()->repaint();
@@ -186,7 +181,7 @@ TEST_F(DrawingViewTest, ScrollBarsFollowTheSectionAndMoveIt) {
 
 TEST_F(DrawingViewTest, OverlayIsDrawnOverTheKeptPaintWithoutPaintingAgain) {
     start();
-    PlandraxViewWidget& view = fittedView();
+    PlandraxViewWidget& view = paintedView();
     const int paints = view.fullPaintCount();
     const Point a{500, 1000};
     const Point b{2000, 1000};
@@ -209,7 +204,7 @@ TEST_F(DrawingViewTest, ClosingAModifiedDrawingAsksAndSavesOnYes) {
     const fs::path path = folder / "plan.plc";
     savedDrawing(host, path);
     start(path);
-    fittedView();
+    paintedView();
     QPointer<CChildFrame> child = app->activeChild();
     child->document().setModified();
     fs::remove(path);

@@ -138,12 +138,12 @@ TEST_F(DrawingWindowsTest, ANewWindowShowsTheSameDrawing) {
 
     action(CmdTileVertical)->trigger();
     auto* firstView = qobject_cast<PlandraxViewWidget*>(first->widget());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstView->fullPaintCount() > 0; }, 5000));
+    ASSERT_TRUE(repainted(*firstView, 0));
     QTest::qWait(300); // the tiled windows' own repaints are over
     const int paints = firstView->fullPaintCount();
     ASSERT_TRUE(selectByRectangle(second->document(), {0, 0, 1000, 1000}));
     action(CmdDelete)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return firstView->fullPaintCount() > paints; }, 5000));
+    EXPECT_TRUE(repainted(*firstView, paints));
     EXPECT_TRUE(first->document().isModified());
 
     EXPECT_TRUE(second->closeDrawing());

@@ -20,11 +20,6 @@ namespace plandrax {
 namespace {
 
 struct PlacingWidgetTest : AppTest {
-    PlandraxViewWidget& fittedView() {
-        PlandraxViewWidget* view = app->activeView();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
-        return *view;
-    }
     void trigger(int command) { app->mainFrame()->actions().action(command)->trigger(); }
 };
 

@@ -25,11 +25,6 @@ namespace plandrax {
 namespace {
 
 struct ScriptRecordingTest : AppTest {
-    PlandraxViewWidget& fittedView() {
-        PlandraxViewWidget* view = app->activeView();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
-        return *view;
-    }
     void trigger(int command) { app->mainFrame()->actions().action(command)->trigger(); }
     // The client pixel of a sheet point.
     static QPoint pixelOf(PlandraxViewWidget& view, int32_t x, int32_t y) {

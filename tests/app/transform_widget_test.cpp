@@ -23,17 +23,16 @@ namespace {
 struct TransformWidgetTest : AppTest {
     // The active view with a stored, selected line (100, 100)-(300, 100).
     PlandraxViewWidget& viewWithLine() {
-        PlandraxViewWidget* view = app->activeView();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
-        CPlandraxDoc& doc = view->view().doc;
+        PlandraxViewWidget& view = fittedView();
+        CPlandraxDoc& doc = view.view().doc;
         Figure line;
         line.kind = KindLine;
         line.x1 = 100, line.y1 = 100, line.x2 = 300, line.y2 = 100;
         doc.working.selection[0] = line;
         doc.working.selectionCount = 1;
         EXPECT_TRUE(doc.rikset());
-        view->setFocus();
-        return *view;
+        view.setFocus();
+        return view;
     }
     QAction* action(int command) { return app->mainFrame()->actions().action(command); }
 };

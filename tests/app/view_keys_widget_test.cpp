@@ -12,17 +12,11 @@
 namespace plandrax {
 namespace {
 
-struct ViewKeysWidgetTest : AppTest {
-    PlandraxViewWidget& readyView() {
-        PlandraxViewWidget* view = app->activeView();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->view().placeOffset != 0; }, 10000));
-        return *view;
-    }
-};
+using ViewKeysWidgetTest = AppTest;
 
 TEST_F(ViewKeysWidgetTest, ArrowsMoveThePlacedLineAndEnterStoresIt) {
     start();
-    PlandraxViewWidget& view = readyView();
+    PlandraxViewWidget& view = fittedView();
     CPlandraxDoc& doc = view.view().doc;
     view.placeCommand(32775);
     const Figure placed = doc.working.selection[0];
@@ -41,7 +35,7 @@ TEST_F(ViewKeysWidgetTest, ArrowsMoveThePlacedLineAndEnterStoresIt) {
 
 TEST_F(ViewKeysWidgetTest, PageUpAsksWhatToAdjust) {
     start();
-    PlandraxViewWidget& view = readyView();
+    PlandraxViewWidget& view = fittedView();
     CPlandraxDoc& doc = view.view().doc;
     view.placeCommand(32775);
     clickAdjustDialogButtonWhenShown("button1016"); // rotate
