@@ -80,7 +80,7 @@ TEST_F(SafeSaveTest, OddTargetsAreRefusedAndNothingIsWritten) {
     ASSERT_EQ(::pipe(ends), 0);
     const std::string pipeEnd = "/proc/self/fd/" + std::to_string(ends[0]);
     const size_t before = entries();
-    for (const std::string target :
+    for (const std::string& target :
          {(folder / "pipe.plc").string(), (folder / "dangling.plc").string(),
           (folder / "loop1.plc").string(), (folder / "dir.plc").string(), std::string("/dev/null"),
           pipeEnd}) {
@@ -103,7 +103,7 @@ TEST_F(SafeSaveTest, NamesAsLongAsTheFileSystemTakesAreSaved) {
     for (int i = 0; i < 82; ++i) {
         kanji += "図";
     }
-    for (const std::string name : {kanji + ".dxf", std::string(251, 'x') + ".plc"}) {
+    for (const std::string& name : {kanji + ".dxf", std::string(251, 'x') + ".plc"}) {
         EXPECT_EQ(safeSave((folder / name).string(), "data"), std::nullopt) << name.size();
         EXPECT_EQ(contents(folder / name), "data");
     }
