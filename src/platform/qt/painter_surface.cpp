@@ -112,12 +112,16 @@ QImage hatchTileOf(const QBrush& pattern) {
 PainterSurface::PainterSurface(QPainter& painter, int32_t width, int32_t height, GlyphFonts fonts)
     : painter_(painter), fonts_(fonts), width_(width), height_(height) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    const QPaintDevice* device = painter_.device();
+    opaqueImage_ = device && device->devType() == QInternal::Image &&
+                   !static_cast<const QImage*>(device)->hasAlphaChannel();
 }
 
 PainterSurface PainterSurface::printer(QPainter& painter, int32_t width, int32_t height,
                                        double dotsPerInch, GlyphFonts fonts) {
     PainterSurface surface(painter, width, height, fonts);
     surface.printer_ = true;
+    surface.opaqueImage_ = false;
     surface.dotsPerInch_ = dotsPerInch;
     painter.setRenderHint(QPainter::Antialiasing, true);
     return surface;
@@ -215,10 +219,13 @@ void PainterSurface::setBrush(const Brush& brush) {
     brush_ = brush;
 }
 
-void PainterSurface::beginStroke() {
+void PainterSurface::beginStroke(bool black) {
     const bool rasterOps = painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
-    if (rasterOps && mix_ == MixMode::And) {
+    // Black ANDed onto opaque pixels is black, as a copy leaves it; Qt fills a copy directly,
+    // while a raster operation goes through its generic span blends (and its thread pool).
+    const bool copies = black && opaqueImage_;
+    if (rasterOps && mix_ == MixMode::And && !copies) {
         mode = QPainter::RasterOp_SourceAndDestination;
     } else if (rasterOps && mix_ == MixMode::Invert) {
         mode = QPainter::RasterOp_NotDestination;
@@ -241,7 +248,7 @@ const QBrush& PainterSurface::hatchTile(const Brush& brush) {
 }
 
 void PainterSurface::beginFill() {
-    beginStroke();
+    beginStroke(brush_.style == BrushStyle::Solid && brush_.colour == Black);
     const bool hatched = brush_.style != BrushStyle::Solid && brush_.style != BrushStyle::Hollow;
     if (hatched && painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
         // Raster operations ignore transparency: give the pattern white gaps, which AND

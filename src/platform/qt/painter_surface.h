@@ -63,6 +63,8 @@ private:
     int32_t width_;
     int32_t height_;
     bool printer_ = false;
+    // An aliased paint onto an image without alpha, where AND with black equals a copy.
+    bool opaqueImage_ = false;
     double dotsPerInch_ = 96;
     std::optional<double> fixedScale_;
     double scale_ = 1; // pixels per sheet unit
@@ -90,8 +92,10 @@ private:
     void selectPen();
     const QBrush& hatchTile(const Brush& brush);
     double halfWidthOf(const QRawFont& font, int32_t height);
-    // Prepares the painter for a stroke or fill in the mix mode.
-    void beginStroke();
+    // Prepares the painter for a stroke or fill in the mix mode; `black` when the pen or the
+    // whole brush is black.
+    void beginStroke(bool black);
+    void beginStroke() { beginStroke(pen_.colour == Black); }
     void beginFill();
     void beginCopy();
     void strokePath(const QPainterPath& path);

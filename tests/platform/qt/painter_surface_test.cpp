@@ -59,6 +59,38 @@ TEST_F(PainterSurfaceTest, AndMixKeepsBlackUnderColour) {
     EXPECT_EQ(sheetPixel(50, 50), qRgb(0, 255, 255));
 }
 
+// Black under AND is painted as a copy on opaque images only: where pixels have alpha, AND
+// keeps a transparent pixel transparent.
+TEST(PainterSurfaceAnd, BlackKeepsTheAlphaOfTheGround) {
+    const struct {
+        QImage::Format format;
+        QRgb ground;
+        QRgb expected;
+    } cases[] = {
+        {QImage::Format_RGB32, qRgb(0, 255, 255), qRgb(0, 0, 0)},
+        {QImage::Format_ARGB32_Premultiplied, qRgb(0, 255, 255), qRgb(0, 0, 0)},
+        {QImage::Format_ARGB32_Premultiplied, qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        QImage image(20, 20, c.format);
+        image.fill(c.ground);
+        {
+            QPainter painter(&image);
+            PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+            surface.setScreenMapping(100, 0, 0);
+            surface.setMixMode(MixMode::And);
+            surface.setPen({Black, 3});
+            surface.line({0, 10}, {20, 10});
+            surface.setBrush({BrushStyle::Solid, Black});
+            const Point box[] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+            surface.fillPolygon(box);
+        }
+        EXPECT_EQ(image.pixel(10, 10), c.expected) << c.format;
+        EXPECT_EQ(image.pixel(5, 15), c.expected) << c.format;
+        EXPECT_EQ(image.pixel(15, 15), c.ground) << c.format;
+    }
+}
+
 TEST_F(PainterSurfaceTest, HatchGapsLeaveWhatIsUnder) {
     draw([](Surface& s) {
         s.setPen({Black, 1});
