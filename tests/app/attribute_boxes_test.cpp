@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "interaction/qt/plandrax_view_widget.h"
+#include "res/command_ids.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -21,22 +22,22 @@ struct AttributeBoxesTest : AppTest {
 TEST_F(AttributeBoxesTest, AChoiceRunsItsCommandAndTheBoxesFollowTheSelection) {
     start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return document().viewState.viewReady != 0; }, 10000));
-    app->onAttributeBoxClosed(32910, "線幅0.5mm");
+    app->onAttributeBoxClosed(CmdLineWidthBox, "線幅0.5mm");
     EXPECT_EQ(document().attributes.currentLineWidth, 5);
     EXPECT_EQ(document().attributes.currentLineType, 1);
-    EXPECT_EQ(app->router().lastCommand(), 32794);
-    EXPECT_EQ(shown(32911), QStringLiteral("実線"));
-    app->onAttributeBoxClosed(32911, "破線");
+    EXPECT_EQ(app->router().lastCommand(), CmdLineWidth0_5mm);
+    EXPECT_EQ(shown(CmdLineTypeBox), QStringLiteral("実線"));
+    app->onAttributeBoxClosed(CmdLineTypeBox, "破線");
     EXPECT_EQ(document().attributes.currentLineWidth, 1);
-    EXPECT_EQ(shown(32910), QStringLiteral("線幅0.1mm"));
-    app->activeView()->placeCommand(32775);
-    EXPECT_EQ(shown(32910), QStringLiteral("線幅0.1mm"));
-    EXPECT_EQ(shown(32911), QStringLiteral("破線"));
-    EXPECT_EQ(shown(32912), QStringLiteral("字高***")); // no text selected
-    app->onAttributeBoxClosed(32912, "字高5.0mm");
+    EXPECT_EQ(shown(CmdLineWidthBox), QStringLiteral("線幅0.1mm"));
+    app->activeView()->placeCommand(CmdPlaceLineRight);
+    EXPECT_EQ(shown(CmdLineWidthBox), QStringLiteral("線幅0.1mm"));
+    EXPECT_EQ(shown(CmdLineTypeBox), QStringLiteral("破線"));
+    EXPECT_EQ(shown(CmdTextHeightBox), QStringLiteral("字高***")); // no text selected
+    app->onAttributeBoxClosed(CmdTextHeightBox, "字高5.0mm");
     EXPECT_EQ(document().working.selection[0].size, 10); // the line keeps its size
-    app->router().execute(57640);                        // repeat
-    EXPECT_EQ(app->router().lastCommand(), 32805);
+    app->router().execute(CmdRepeat);
+    EXPECT_EQ(app->router().lastCommand(), CmdTextHeight5_0mm);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "interaction/qt/plandrax_view_widget.h"
+#include "res/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST_F(CornerWidgetTest, TheToolbarsConnectButtonDrawsBothLinesToTheCorner) {
     start();
     CPlandraxDoc& doc = drawingWithCorner();
     QToolBar* toolBar = app->mainFrame()->toolBar();
-    QWidget* button = toolBar->widgetForAction(action(32858));
+    QWidget* button = toolBar->widgetForAction(action(CmdConnect));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
@@ -51,7 +52,7 @@ TEST_F(CornerWidgetTest, F8ConnectsAndTheMenusChamferCutsTheCorner) {
     app->activeView()->setFocus();
     QTest::keyClick(app->activeView(), Qt::Key_F8);
     EXPECT_EQ(doc.working.selection[0].x2, 300);
-    action(32840)->trigger(); // 角面 2mm
+    action(CmdChamfer2mm)->trigger();
     ASSERT_EQ(doc.working.selectionCount, 1);
     EXPECT_EQ(doc.working.selection[0].x1, 280);
     EXPECT_EQ(doc.working.selection[0].y2, 120);

@@ -6,6 +6,7 @@
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app_test_support.h"
+#include "res/command_ids.h"
 #include "res/command_table.h"
 
 #include <QAbstractButton>
@@ -106,7 +107,7 @@ TEST_F(JapaneseShellTest, WithoutAProgramForRtfHelpOpensInTheProgramsOwnWindow) 
     start();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(PLANDRAX_SOURCE_DIR "/src/res/help"));
-    app->mainFrame()->actions().action(32875)->trigger();
+    app->mainFrame()->actions().action(CmdHelpOverview)->trigger();
     QDir::setCurrent(previous);
     EXPECT_TRUE(host.messages.empty());
     HelpWindow* help = app->helpWindow();

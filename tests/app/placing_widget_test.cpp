@@ -8,6 +8,7 @@
 #include "interaction/qt/text_entry_edit.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
+#include "res/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST_F(PlacingWidgetTest, TypedJapaneseIsStoredAsCp932AndWhatItCannotHoldIsLeftO
     start();
     PlandraxViewWidget& view = fittedView();
     CPlandraxDoc& doc = view.view().doc;
-    trigger(32774);
+    trigger(CmdPlaceText);
     auto* edit = view.viewport()->findChild<TextEntryEdit*>();
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isVisible());
@@ -60,7 +61,9 @@ TEST_F(PlacingWidgetTest, EveryPlacingCommandOfTheMenusStoresItsFigure) {
     start();
     PlandraxViewWidget& view = fittedView();
     CPlandraxDoc& doc = view.view().doc;
-    for (int command : {32775, 32990, 32776, 32993, 32773, 32777, 32778, 32826, 32886}) {
+    for (int command :
+         {CmdPlaceLineRight, CmdPlaceLineLeft, CmdPlaceLineUp, CmdPlaceLineDown, CmdPlaceBox,
+          CmdPlaceCircle, CmdPlaceArc, CmdPlaceDimension, CmdPlaceWave}) {
         ASSERT_TRUE(app->mainFrame()->actions().action(command)->isEnabled()) << command;
         trigger(command);
     }

@@ -63,7 +63,7 @@ TEST_F(ScriptRecordingTest, ARecordedRunReplaysToTheSameSavedFile) {
     CPlandraxDoc& doc = view.view().doc;
     const auto script = folder / "run.script";
     ASSERT_TRUE(app->startRecording(script.string()));
-    trigger(32775); // a horizontal line at the placement point
+    trigger(CmdPlaceLineRight); // a horizontal line at the placement point
     QTest::qWait(30);
     const Figure line = doc.working.selection[0];
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, pixelOf(view, 200, 1900));
@@ -72,10 +72,10 @@ TEST_F(ScriptRecordingTest, ARecordedRunReplaysToTheSameSavedFile) {
                       pixelOf(view, (line.x1 + line.x2) / 2, line.y1));
     QTest::qWait(30);
     QTest::keyClick(&view, Qt::Key_Return);
-    trigger(32773); // a box
+    trigger(CmdPlaceBox);
     QTest::qWait(30);
     QTest::keyClick(&view, Qt::Key_Delete);
-    trigger(32777); // a circle
+    trigger(CmdPlaceCircle);
     QTest::keyClick(&view, Qt::Key_Return);
     QTest::qWait(30);
     const std::string recorded = stopAndReplay(doc, script);

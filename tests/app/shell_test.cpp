@@ -9,6 +9,7 @@
 #include "interaction/qt/flot.h"
 #include "model/settings.h"
 #include "platform/qt/qt_host.h"
+#include "res/command_ids.h"
 #include "res/command_table.h"
 #include "shell/drawing_commands.h"
 #include "shell/folder_paths.h"
@@ -171,45 +172,45 @@ TEST_F(ShellTest, MenuBarHoldsEveryQuotedLabelInOrder) {
 TEST_F(ShellTest, AcceleratorsReachTheirCommands) {
     start();
     const std::pair<QKeySequence, int> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), 57600},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), 57643},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), 57643},
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), 57644},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), 57635},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), 57635},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), 57634},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), 57634},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), 57637},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 57637},
-        {QKeySequence(Qt::CTRL | Qt::Key_A), 57642},
-        {QKeySequence(Qt::CTRL | Qt::Key_L), 32808},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), 32950},
-        {QKeySequence(Qt::CTRL | Qt::Key_F), 32961},
-        {QKeySequence(Qt::CTRL | Qt::Key_G), 32899},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), CmdNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), CmdOpen},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), CmdSave},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), CmdPrint},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), CmdUndo},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), CmdUndo},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), CmdRedo},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), CmdCut},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), CmdCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), CmdCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), CmdCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), CmdPaste},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), CmdPaste},
+        {QKeySequence(Qt::CTRL | Qt::Key_A), CmdSelectAll},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), CmdProperties},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), CmdRefLineEdit},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), CmdFindText},
+        {QKeySequence(Qt::CTRL | Qt::Key_G), CmdPointerToPivot},
         {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus)),
-         32874},
+         CmdZoomOut},
         {QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
-         32873},
-        {QKeySequence(Qt::Key_F2), 32926},
-        {QKeySequence(Qt::Key_F3), 32987},
-        {QKeySequence(Qt::Key_F4), 57640},
-        {QKeySequence(Qt::Key_F5), 32827},
-        {QKeySequence(Qt::Key_F6), 32830},
-        {QKeySequence(Qt::Key_F7), 32868},
-        {QKeySequence(Qt::Key_F8), 32858},
-        {QKeySequence(Qt::Key_F9), 32888},
-        {QKeySequence(Qt::Key_F10), 32907},
-        {QKeySequence(Qt::Key_F11), 32967},
+         CmdZoomIn},
+        {QKeySequence(Qt::Key_F2), CmdOneTimePivot},
+        {QKeySequence(Qt::Key_F3), CmdFindTextAgain},
+        {QKeySequence(Qt::Key_F4), CmdRepeat},
+        {QKeySequence(Qt::Key_F5), CmdRotateLeft90},
+        {QKeySequence(Qt::Key_F6), CmdRotateLeft90KeepTexts},
+        {QKeySequence(Qt::Key_F7), CmdClipOut},
+        {QKeySequence(Qt::Key_F8), CmdConnect},
+        {QKeySequence(Qt::Key_F9), CmdSelectionList},
+        {QKeySequence(Qt::Key_F10), CmdCheckDuplicates},
+        {QKeySequence(Qt::Key_F11), CmdFrenchCurve},
     };
     for (const auto& [sequence, command] : keys) {
         EXPECT_TRUE(action(command)->shortcuts().contains(sequence))
             << sequence.toString().toStdString() << " " << command;
     }
-    EXPECT_TRUE(action(32791)->shortcuts().isEmpty()); // CR and DEL belong to the view
-    EXPECT_TRUE(action(57632)->shortcuts().isEmpty());
+    EXPECT_TRUE(action(CmdConfirm)->shortcuts().isEmpty()); // CR and DEL belong to the view
+    EXPECT_TRUE(action(CmdDelete)->shortcuts().isEmpty());
 }
 
 // A toolbar position as "sep", "box<N>" or the command number.
@@ -237,25 +238,25 @@ TEST_F(ShellTest, ToolbarButtonsInOrder) {
     }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(frame().toolBar()->iconSize(), QSize(16, 15));
-    EXPECT_FALSE(action(32775)->icon().isNull());
-    EXPECT_FALSE(action(32775)->icon().pixmap(16, 15).isNull());
-    EXPECT_EQ(action(32775)->toolTip(), QStringLiteral("横線を右に配置"));
-    EXPECT_EQ(action(32775)->statusTip(), QStringLiteral("横線を挿入"));
+    EXPECT_FALSE(action(CmdPlaceLineRight)->icon().isNull());
+    EXPECT_FALSE(action(CmdPlaceLineRight)->icon().pixmap(16, 15).isNull());
+    EXPECT_EQ(action(CmdPlaceLineRight)->toolTip(), QStringLiteral("横線を右に配置"));
+    EXPECT_EQ(action(CmdPlaceLineRight)->statusTip(), QStringLiteral("横線を挿入"));
 }
 
 TEST_F(ShellTest, AttributeBoxesHoldTheirItems) {
     start();
     const std::pair<int, QStringList> boxes[] = {
-        {32910, {"線幅0.1mm", "線幅0.3mm", "線幅0.5mm", "線幅1.0mm", "線幅***"}},
-        {32911, {"実線", "破線", "点線", "一点鎖線", "二点鎖線", "線種***"}},
-        {32912,
+        {CmdLineWidthBox, {"線幅0.1mm", "線幅0.3mm", "線幅0.5mm", "線幅1.0mm", "線幅***"}},
+        {CmdLineTypeBox, {"実線", "破線", "点線", "一点鎖線", "二点鎖線", "線種***"}},
+        {CmdTextHeightBox,
          {"字高1.8mm", "字高2.0mm", "字高2.2mm", "字高2.5mm", "字高2.8mm", "字高3.0mm", "字高3.2mm",
           "字高4.0mm", "字高5.0mm", "字高10mm", "字高***"}},
-        {32913,
+        {CmdWidthRatioBox,
          {"字比0.5", "字比0.6", "字比0.7", "字比0.8", "字比0.9", "字比1.0", "字比1.2", "字比1.5",
           "字比2.0", "字比***"}},
-        {32914, {"字基左", "字基中央", "字基右", "字基***"}},
-        {32915, {"字角 0°", "字角90°", "字角180°", "字角270°", "字角***"}},
+        {CmdAlignmentBox, {"字基左", "字基中央", "字基右", "字基***"}},
+        {CmdTextAngleBox, {"字角 0°", "字角90°", "字角180°", "字角270°", "字角***"}},
     };
     for (const auto& [command, items] : boxes) {
         QComboBox* box = frame().attributeBox(command);
@@ -266,8 +267,8 @@ TEST_F(ShellTest, AttributeBoxesHoldTheirItems) {
         }
         EXPECT_EQ(actual, items) << command;
     }
-    EXPECT_EQ(frame().attributeBox(32910)->width(), 80);
-    EXPECT_EQ(frame().attributeBox(32911)->width(), 72);
+    EXPECT_EQ(frame().attributeBox(CmdLineWidthBox)->width(), 80);
+    EXPECT_EQ(frame().attributeBox(CmdLineTypeBox)->width(), 72);
 }
 
 TEST_F(ShellTest, StatusPanesStartWithTheirTextsAndFollowPendingValues) {
@@ -292,17 +293,18 @@ TEST_F(ShellTest, StatusPanesStartWithTheirTextsAndFollowPendingValues) {
     frame().refreshStatus();
     EXPECT_EQ(frame().countPane()->text(), QStringLiteral("選択数:3"));
     EXPECT_EQ(frame().zoomPane()->text(), QStringLiteral("表示倍率:250 %"));
-    EXPECT_EQ(frame().attributeBox(32910)->currentText(), QStringLiteral("線幅***"));
-    EXPECT_EQ(frame().attributeBox(32912)->currentText(), QStringLiteral("字高2.5mm"));
+    EXPECT_EQ(frame().attributeBox(CmdLineWidthBox)->currentText(), QStringLiteral("線幅***"));
+    EXPECT_EQ(frame().attributeBox(CmdTextHeightBox)->currentText(), QStringLiteral("字高2.5mm"));
 }
 
 TEST_F(ShellTest, CommandsNotBuiltYetAreGreyed) {
     start();
-    for (int command : {32938, 32907, 32969}) {
+    for (int command : {CmdCutByLine, CmdCheckDuplicates, CmdClipOutConfirmed}) {
         EXPECT_FALSE(action(command)->isEnabled()) << command;
     }
-    for (int command : {57664, 57606, 33004, 32875, 57665, 59392, 59393, 32792, 32796, 32783, 32838,
-                        32858, 32848}) {
+    for (int command : {CmdAbout, CmdPrinterSetup, CmdHelpWindow, CmdHelpOverview, CmdExit,
+                        CmdToolBar, CmdStatusBar, CmdLineWidth0_1mm, CmdLineWidthCustom, CmdSnap2mm,
+                        CmdArrowEnd, CmdConnect, CmdChamferCustom}) {
         EXPECT_TRUE(action(command)->isEnabled()) << command;
     }
 }
@@ -311,7 +313,7 @@ TEST_F(ShellTest, HelpCommandsOpenTheirDocuments) {
     start();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(PLANDRAX_SOURCE_DIR "/src/res/help"));
-    action(32876)->trigger();
+    action(CmdHelpMoving)->trigger();
     QDir::setCurrent(previous);
     ASSERT_EQ(host.openedDocuments.size(), 1u);
     EXPECT_TRUE(host.openedDocuments[0].ends_with("ヘルプ２.rtf"));
@@ -325,11 +327,11 @@ TEST_F(ShellTest, GuideWindowStartsAt20_120AndToggles) {
     EXPECT_TRUE(flot->isVisible());
     EXPECT_EQ(flot->size(), QSize(200, 130));
     EXPECT_EQ(flot->pos(), frame().geometry().topLeft() + QPoint(20, 120));
-    EXPECT_TRUE(action(33004)->isChecked());
-    action(33004)->trigger();
+    EXPECT_TRUE(action(CmdHelpWindow)->isChecked());
+    action(CmdHelpWindow)->trigger();
     EXPECT_FALSE(flot->isVisible());
-    EXPECT_FALSE(action(33004)->isChecked());
-    action(33004)->trigger();
+    EXPECT_FALSE(action(CmdHelpWindow)->isChecked());
+    action(CmdHelpWindow)->trigger();
     EXPECT_TRUE(flot->isVisible());
     flot->closeToMainWindow();
     EXPECT_FALSE(flot->isVisible());
@@ -393,13 +395,14 @@ TEST_F(ShellTest, AttributeBoxRunsItsItemsCommandOnlyWithADrawing) {
     start();
     app->activeChild()->closeQuietly();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app->onAttributeBoxClosed(32910, "線幅0.5mm");
+    app->onAttributeBoxClosed(CmdLineWidthBox, "線幅0.5mm");
     EXPECT_EQ(app->router().lastCommand(), 0);
     app->addDrawing(newDrawing(host, app->program()));
-    app->onAttributeBoxClosed(32910, "線幅0.5mm");
-    EXPECT_EQ(app->router().lastCommand(), 32794);
-    app->onAttributeBoxClosed(32910, "線幅***"); // the properties are no attribute command
-    EXPECT_EQ(app->router().lastCommand(), 32794);
+    app->onAttributeBoxClosed(CmdLineWidthBox, "線幅0.5mm");
+    EXPECT_EQ(app->router().lastCommand(), CmdLineWidth0_5mm);
+    app->onAttributeBoxClosed(CmdLineWidthBox,
+                              "線幅***"); // the properties are no attribute command
+    EXPECT_EQ(app->router().lastCommand(), CmdLineWidth0_5mm);
 }
 
 TEST_F(ShellTest, StartsWithANewMaximisedDrawing) {
@@ -439,7 +442,7 @@ TEST_F(ShellTest, FileOnTheCommandLineIsOpenedAndSavedBack) {
     EXPECT_EQ(child->windowTitle(), QStringLiteral("plan.plc"));
     EXPECT_EQ(child->document().drawing.figureCount, 1);
     fs::remove(path);
-    action(57603)->trigger();
+    action(CmdSave)->trigger();
     EXPECT_EQ(readFile(path), bytes);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -510,7 +513,7 @@ TEST_F(ShellTest, SavingUnderADxfNameWarnsFirst) {
     start();
     CPlandraxDoc& doc = app->activeChild()->document();
     doc.file.path = (folder / "plan.DXF").string();
-    action(57603)->trigger();
+    action(CmdSave)->trigger();
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.front().text, DxfNameWarning);
     EXPECT_TRUE(fs::exists(folder / "plan.DXF"));

@@ -7,6 +7,7 @@
 #include "interaction/qt/move_dialog.h"
 #include "interaction/qt/plandrax_view_widget.h"
 #include "model/figure_codec.h"
+#include "res/command_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ TEST_F(TransformWidgetTest, TheMenusNumericMoveOpensItsDialog) {
         }
     });
     app->mainFrame()->actions().refreshEnabled();
-    ASSERT_TRUE(action(32837)->isEnabled());
-    action(32837)->trigger();
+    ASSERT_TRUE(action(CmdMoveByValue)->isEnabled());
+    action(CmdMoveByValue)->trigger();
     EXPECT_EQ(doc.working.selection[0].x1, 120);
     EXPECT_EQ(doc.working.selection[0].y2, 85);
 }

@@ -3,6 +3,7 @@
 #include "app_test_support.h"
 #include "interaction/qt/plandrax_view_widget.h"
 #include "model/figure_codec.h"
+#include "res/command_ids.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,7 +19,7 @@ TEST_F(ViewKeysWidgetTest, ArrowsMoveThePlacedLineAndEnterStoresIt) {
     start();
     PlandraxViewWidget& view = fittedView();
     CPlandraxDoc& doc = view.view().doc;
-    view.placeCommand(32775);
+    view.placeCommand(CmdPlaceLineRight);
     const Figure placed = doc.working.selection[0];
     doc.pointer.drag.dragAnchor = {placed.x1, placed.y1};
     QTest::keyClick(&view, Qt::Key_Right);
@@ -37,7 +38,7 @@ TEST_F(ViewKeysWidgetTest, PageUpAsksWhatToAdjust) {
     start();
     PlandraxViewWidget& view = fittedView();
     CPlandraxDoc& doc = view.view().doc;
-    view.placeCommand(32775);
+    view.placeCommand(CmdPlaceLineRight);
     clickAdjustDialogButtonWhenShown("button1016"); // rotate
     QTest::keyClick(&view, Qt::Key_PageUp);
     EXPECT_EQ(doc.pointer.plusMinusMode, 1);

@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app_test_support.h"
 #include "interaction/qt/plandrax_view_widget.h"
+#include "res/command_ids.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -45,7 +46,7 @@ TEST_F(ZoomKeysTest, CtrlPlusAndMinusZoomOnTheKeypadAndTheMainKeys) {
 
 TEST_F(ZoomKeysTest, TheKeysZoomWithTheFocusInAnAttributeBox) {
     start();
-    QComboBox* box = app->mainFrame()->attributeBox(32910);
+    QComboBox* box = app->mainFrame()->attributeBox(CmdLineWidthBox);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(zoomAfter(box, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), 250);
     EXPECT_EQ(zoomAfter(box, Qt::Key_Minus, Qt::ControlModifier), 350);

@@ -4,6 +4,7 @@
 #include "edit/selection_summary.h"
 #include "edit/value_input_commands.h"
 #include "interaction/ninput.h"
+#include "res/command_ids.h"
 #include "tests/support/document_fixture.h"
 
 #include <numbers>
@@ -55,30 +56,30 @@ protected:
 };
 
 TEST_F(AttributeCommandTest, WidthAndTypeAreCoupledWithNothingSelected) {
-    run(32794); // 0.5mm
+    run(CmdLineWidth0_5mm);
     EXPECT_EQ(doc->attributes.currentLineWidth, 5);
     EXPECT_EQ(doc->attributes.currentLineType, 1);
-    run(32810); // dashed
+    run(CmdLineDashed);
     EXPECT_EQ(doc->attributes.currentLineType, 2);
     EXPECT_EQ(doc->attributes.currentLineWidth, 1);
-    run(32792); // 0.1mm leaves the type
+    run(CmdLineWidth0_1mm); // leaves the type
     EXPECT_EQ(doc->attributes.currentLineType, 2);
-    run(32809); // solid leaves the width
+    run(CmdLineSolid); // leaves the width
     EXPECT_EQ(doc->attributes.currentLineWidth, 1);
     EXPECT_EQ(doc->attributes.currentLineType, 1);
 }
 
 TEST_F(AttributeCommandTest, TextHeightChangesOnlyTextsAndItsTickStaysOff) {
     selectFigures({text(32), line(0, 0, 100, 0)});
-    run(32800); // 2.5mm
+    run(CmdTextHeight2_5mm);
     EXPECT_EQ(selected(0).size, 25);
     EXPECT_EQ(selected(1).size, 10);
     EXPECT_EQ(program.Settings[SetPendingTextHeight], 25);
-    EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
+    EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(CmdTextHeight2_5mm)));
     doc->clearSelection();
-    EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
-    run(32800);
-    EXPECT_TRUE(isAttributeTicked(*doc, *findAttributeCommand(32800)));
+    EXPECT_FALSE(isAttributeTicked(*doc, *findAttributeCommand(CmdTextHeight2_5mm)));
+    run(CmdTextHeight2_5mm);
+    EXPECT_TRUE(isAttributeTicked(*doc, *findAttributeCommand(CmdTextHeight2_5mm)));
 }
 
 TEST_F(AttributeCommandTest, EveryFixedCommandSetsItsFieldOnTheSelection) {
@@ -89,10 +90,10 @@ TEST_F(AttributeCommandTest, EveryFixedCommandSetsItsFieldOnTheSelection) {
         int slot;
         int32_t shown;
     } cases[] = {
-        {32797, &Figure::size, 18, SetPendingTextHeight, 18},
-        {32806, &Figure::size, 100, SetPendingTextHeight, 100},
-        {32815, &Figure::lineType, 5, SetPendingWidthRatio, 5},
-        {32823, &Figure::lineType, 20, SetPendingWidthRatio, 20},
+        {CmdTextHeight1_8mm, &Figure::size, 18, SetPendingTextHeight, 18},
+        {CmdTextHeight10mm, &Figure::size, 100, SetPendingTextHeight, 100},
+        {CmdWidthRatio0_5, &Figure::lineType, 5, SetPendingWidthRatio, 5},
+        {CmdWidthRatio2_0, &Figure::lineType, 20, SetPendingWidthRatio, 20},
     };
     for (const auto& c : cases) {
         selectFigures({text(32)});
@@ -105,8 +106,11 @@ TEST_F(AttributeCommandTest, EveryFixedCommandSetsItsFieldOnTheSelection) {
         double angle1, angle2;
         int32_t angleShown, alignmentShown;
     } texts[] = {
-        {32919, Pi / 2, 0, 2, 1}, {32920, Pi, 0, 3, 1}, {32921, 3 * Pi / 2, 0, 4, 1},
-        {32896, 0, 1, 1, 2},      {32897, 0, 2, 1, 3},
+        {CmdTextAngle90, Pi / 2, 0, 2, 1},
+        {CmdTextAngle180, Pi, 0, 3, 1},
+        {CmdTextAngle270, 3 * Pi / 2, 0, 4, 1},
+        {CmdAlignCentre, 0, 1, 1, 2},
+        {CmdAlignRight, 0, 2, 1, 3},
     };
     for (const auto& c : texts) {
         selectFigures({text(32)});
@@ -123,7 +127,7 @@ TEST_F(AttributeCommandTest, LineCommandsLeaveTextsAndDimensionsAlone) {
     dim.kind = KindDimension;
     dim.lineWidth = 1;
     selectFigures({line(0, 0, 100, 0), text(32), dim, box(0, 0, 50)});
-    run(32811); // dotted: type 3, width 1
+    run(CmdLineDotted); // type 3, width 1
     EXPECT_EQ(selected(0).lineType, 3);
     EXPECT_EQ(selected(0).lineWidth, 1);
     EXPECT_EQ(selected(1).lineType, 8); // the text's width ratio
@@ -140,13 +144,20 @@ TEST_F(AttributeCommandTest, TypedValuesAreClamped) {
         Attribute attribute;
         double value;
     } cases[] = {
-        {32796, "0.3", Attribute::LineWidth, 3},    {32796, "0.04", Attribute::LineWidth, 1},
-        {32796, "25", Attribute::LineWidth, 99},    {32796, "1.25", Attribute::LineWidth, 13},
-        {32807, "3.5", Attribute::TextHeight, 35},  {32807, "0.1", Attribute::TextHeight, 5},
-        {32807, "120", Attribute::TextHeight, 990}, {32824, "0.05", Attribute::WidthRatio, 1},
-        {32824, "1.25", Attribute::WidthRatio, 13}, {32824, "150", Attribute::WidthRatio, 990},
-        {32922, "-90", Attribute::TextAngle, 270},  {32922, "360/8", Attribute::TextAngle, 45},
-        {32922, "400", Attribute::TextAngle, 360},  {32922, "-400", Attribute::TextAngle, 0},
+        {CmdLineWidthCustom, "0.3", Attribute::LineWidth, 3},
+        {CmdLineWidthCustom, "0.04", Attribute::LineWidth, 1},
+        {CmdLineWidthCustom, "25", Attribute::LineWidth, 99},
+        {CmdLineWidthCustom, "1.25", Attribute::LineWidth, 13},
+        {CmdTextHeightCustom, "3.5", Attribute::TextHeight, 35},
+        {CmdTextHeightCustom, "0.1", Attribute::TextHeight, 5},
+        {CmdTextHeightCustom, "120", Attribute::TextHeight, 990},
+        {CmdWidthRatioCustom, "0.05", Attribute::WidthRatio, 1},
+        {CmdWidthRatioCustom, "1.25", Attribute::WidthRatio, 13},
+        {CmdWidthRatioCustom, "150", Attribute::WidthRatio, 990},
+        {CmdTextAngleCustom, "-90", Attribute::TextAngle, 270},
+        {CmdTextAngleCustom, "360/8", Attribute::TextAngle, 45},
+        {CmdTextAngleCustom, "400", Attribute::TextAngle, 360},
+        {CmdTextAngleCustom, "-400", Attribute::TextAngle, 0},
     };
     for (const auto& c : cases) {
         const auto command = readTypedValue(*findValueInputCommand(c.id), c.typed);
@@ -162,12 +173,12 @@ TEST_F(AttributeCommandTest, TypedWidthIsSolidOnTheSelectedLines) {
     dashed.lineType = 2;
     dashed.lineWidth = 1;
     selectFigures({dashed, text(32)});
-    runValue(32796, "0.3");
+    runValue(CmdLineWidthCustom, "0.3");
     EXPECT_EQ(selected(0).lineWidth, 3);
     EXPECT_EQ(selected(0).lineType, 1);
     EXPECT_EQ(selected(1).lineWidth, 1);
     doc->clearSelection();
-    runValue(32796, "0.3");
+    runValue(CmdLineWidthCustom, "0.3");
     EXPECT_EQ(doc->attributes.currentLineWidth, 3);
     EXPECT_EQ(doc->attributes.currentLineType, 1);
 }
@@ -183,7 +194,7 @@ TEST_F(AttributeCommandTest, TheDialogShowsTheCommandsTextAndPrompt) {
         return DialogCancel;
     });
     const double before = doc->attributes.currentTextAngle;
-    runValueInputCommand(*doc, *findValueInputCommand(32922));
+    runValueInputCommand(*doc, *findValueInputCommand(CmdTextAngleCustom));
     EXPECT_EQ(host.dialogsShown, std::vector<std::string>{"Ninput"});
     EXPECT_EQ(shownValue, "45");
     EXPECT_EQ(
@@ -195,7 +206,7 @@ TEST_F(AttributeCommandTest, TheDialogShowsTheCommandsTextAndPrompt) {
 
 TEST_F(AttributeCommandTest, TypedAngleSetsAnyAngleDisplay) {
     selectFigures({text(32)});
-    runValue(32922, "-90");
+    runValue(CmdTextAngleCustom, "-90");
     EXPECT_NEAR(selected(0).angle1, 3 * Pi / 2, 1e-12);
     EXPECT_EQ(program.Settings[SetPendingTextAngle], 5);
 }
@@ -209,7 +220,7 @@ TEST_F(AttributeCommandTest, TextWithoutNumberIsToldAndAskedAgainWithIt) {
         dialog.value = "5";
         return DialogOk;
     });
-    runValueInputCommand(*doc, *findValueInputCommand(32807));
+    runValueInputCommand(*doc, *findValueInputCommand(CmdTextHeightCustom));
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{NotANumberMessage});
     EXPECT_EQ(second, "abc");
     EXPECT_EQ(doc->attributes.currentTextHeight, 50);
@@ -217,7 +228,8 @@ TEST_F(AttributeCommandTest, TextWithoutNumberIsToldAndAskedAgainWithIt) {
 
 TEST_F(AttributeCommandTest, CancelChangesNothing) {
     const int32_t width = doc->attributes.currentLineWidth;
-    runValueInputCommand(*doc, *findValueInputCommand(32796)); // no answer queued: cancel
+    runValueInputCommand(*doc,
+                         *findValueInputCommand(CmdLineWidthCustom)); // no answer queued: cancel
     EXPECT_EQ(doc->attributes.currentLineWidth, width);
     EXPECT_TRUE(host.messages.empty());
 }
@@ -273,24 +285,24 @@ TEST_F(AttributeCommandTest, SummarySentinelsForMixedTexts) {
 }
 
 TEST_F(AttributeCommandTest, UpdateHandlersTickAndEnable) {
-    EXPECT_FALSE(updateCommand(*doc, 32791, 20)->enabled);
-    EXPECT_TRUE(updateCommand(*doc, 32783, 20)->checked.value());
-    EXPECT_FALSE(updateCommand(*doc, 32784, 20)->checked.value());
-    EXPECT_FALSE(updateCommand(*doc, 32838, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, CmdConfirm, 20)->enabled);
+    EXPECT_TRUE(updateCommand(*doc, CmdSnap2mm, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, CmdSnap0_1mm, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, CmdArrowEnd, 20)->checked.value());
     Figure arrowed = line(0, 0, 10, 0);
     arrowed.flags = 1;
     selectFigures({arrowed, text(32)});
-    EXPECT_TRUE(updateCommand(*doc, 32791, 20)->enabled);
-    EXPECT_FALSE(updateCommand(*doc, 32898, 20)->enabled); // a text is selected
-    EXPECT_FALSE(updateCommand(*doc, 32838, 20)->checked.value());
+    EXPECT_TRUE(updateCommand(*doc, CmdConfirm, 20)->enabled);
+    EXPECT_FALSE(updateCommand(*doc, CmdHatching, 20)->enabled); // a text is selected
+    EXPECT_FALSE(updateCommand(*doc, CmdArrowEnd, 20)->checked.value());
     selectFigures({arrowed});
-    EXPECT_TRUE(updateCommand(*doc, 32898, 20)->enabled);
-    EXPECT_TRUE(updateCommand(*doc, 32838, 20)->checked.value());
-    EXPECT_FALSE(updateCommand(*doc, 32839, 20)->checked.value());
+    EXPECT_TRUE(updateCommand(*doc, CmdHatching, 20)->enabled);
+    EXPECT_TRUE(updateCommand(*doc, CmdArrowEnd, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, CmdArrowStart, 20)->checked.value());
     doc->pointer.plusMinusMode = 3;
-    EXPECT_TRUE(updateCommand(*doc, 32996, 20)->checked.value());
-    EXPECT_FALSE(updateCommand(*doc, 32994, 20)->checked.value());
-    EXPECT_FALSE(updateCommand(*doc, 57600, 20));
+    EXPECT_TRUE(updateCommand(*doc, CmdTextHeightByKeys, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, CmdRotateByKeys, 20)->checked.value());
+    EXPECT_FALSE(updateCommand(*doc, CmdNew, 20));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "edit/corner_commands.h"
 #include "edit/value_input_commands.h"
 #include "interaction/ninput.h"
+#include "res/command_ids.h"
 #include "tests/support/document_fixture.h"
 
 namespace plandrax {
@@ -61,12 +62,12 @@ TEST_F(CornerCommandTest, TheTypedSizeStartsAtThreeAndAHalf) {
         shown = static_cast<Ninput&>(rules).value;
         return DialogCancel;
     });
-    runCornerCommand(*doc, 32848);
+    runCornerCommand(*doc, CmdChamferCustom);
     EXPECT_EQ(shown, "3.5");
 }
 
 TEST_F(CornerCommandTest, FixedItemsCutByTheirSize) {
-    runCornerCommand(*doc, 32843); // chamfer 5mm
+    runCornerCommand(*doc, CmdChamfer5mm);
     EXPECT_EQ(firstLineEnd(), 250);
     EXPECT_EQ(doc->working.selection[0].kind, KindLine);
     EXPECT_EQ(doc->drawing.figureCount, 3);
@@ -80,9 +81,9 @@ TEST_F(CornerCommandTest, TypedSizesAskAgainUntilANumberAndCancelDoesNothing) {
         FigureKind joint;
         std::vector<std::string> messages;
     } cases[] = {
-        {32848, {{"3", false}}, 270, KindLine, {}},
-        {32857, {{"abc", false}, {"5*2", true}}, 290, KindArc, {NotANumberMessage}},
-        {32857, {{"", false}}, 200, KindLine, {}},
+        {CmdChamferCustom, {{"3", false}}, 270, KindLine, {}},
+        {CmdRoundCustom, {{"abc", false}, {"5*2", true}}, 290, KindArc, {NotANumberMessage}},
+        {CmdRoundCustom, {{"", false}}, 200, KindLine, {}},
     };
     for (const Case& c : cases) {
         host.messages.clear();

@@ -6,6 +6,7 @@
 #include "edit/transform_selection.h"
 #include "interaction/move.h"
 #include "interaction/ninput.h"
+#include "res/command_ids.h"
 #include "tests/support/document_fixture.h"
 
 #include <algorithm>
@@ -205,7 +206,7 @@ TEST_F(TransformTest, AMirroredCopyKeepsTheOriginalsAndSelectsTheCopies) {
     doc->selectById(slot);
     doc->pointer.pivotX = 100;
     const std::string original = doc->drawing.figureTexts[size_t(slot)];
-    run(32966);
+    run(CmdFlipCopyLeftRight);
     EXPECT_EQ(doc->drawing.figureCount, 2);
     EXPECT_EQ(doc->drawing.figureTexts[size_t(slot)], original);
     ASSERT_EQ(doc->working.selectionCount, 1);
@@ -215,7 +216,8 @@ TEST_F(TransformTest, AMirroredCopyKeepsTheOriginalsAndSelectsTheCopies) {
 }
 
 TEST_F(TransformTest, EveryCommittingCommandIsUndoneInOneStep) {
-    for (int id : {32827, 32828, 32829, 32830, 32835, 32836, 32965, 32966}) {
+    for (int id : {CmdRotateLeft90, CmdRotate180, CmdRotateRight90, CmdRotateLeft90KeepTexts,
+                   CmdFlipUpDown, CmdFlipLeftRight, CmdFlipCopyUpDown, CmdFlipCopyLeftRight}) {
         const int32_t slot = place(line(150, 10, 190, 60));
         const int32_t count = doc->drawing.figureCount;
         const std::vector<std::string> before(doc->drawing.figureTexts.begin(),
@@ -242,27 +244,28 @@ TEST_F(TransformTest, ScalingTruncatesTowardThePivotAndRoundsSizes) {
     text.lineType = 12;
     text.lineWidth = 3;
     selectFigures({text});
-    run(32861); // 1/3
+    run(CmdScale1_3);
     EXPECT_EQ(selected().x1, 199) << "300 units from the pivot become 99";
     EXPECT_EQ(selected().size, 8);
-    run(32863); // x 2
+    run(CmdScale2x);
     EXPECT_EQ(selected().x1, 298);
     EXPECT_EQ(selected().size, 16);
     EXPECT_EQ(selected().lineType, 12);
     EXPECT_EQ(selected().lineWidth, 3);
     selectFigures({figure(KindLine, {-50, 100, 1000000000, 100})});
-    run(32866); // x 10
+    run(CmdScale10x);
     EXPECT_EQ(points(selected())[0], -1400);
     EXPECT_EQ(points(selected())[2], INT32_MAX) << "held to the coordinate range";
 }
 
 TEST_F(TransformTest, NothingSelectedIsToldAndTheCommitsStillRun) {
-    for (int id : {32827, 32830, 32835, 32965, 32859}) {
+    for (int id : {CmdRotateLeft90, CmdRotateLeft90KeepTexts, CmdFlipUpDown, CmdFlipCopyUpDown,
+                   CmdScale1_10}) {
         host.messages.clear();
         doc->pointer.pivotFixed = 1;
         run(id);
         EXPECT_EQ(host.messageTexts(), std::vector<std::string>{SelectFirstMessage}) << id;
-        const bool commits = id != 32859;
+        const bool commits = id != CmdScale1_10;
         EXPECT_EQ(doc->pointer.pivotFixed, commits ? 0 : 1) << id;
     }
     EXPECT_EQ(doc->drawing.figureCount, 0);
@@ -290,13 +293,13 @@ TEST_F(TransformTest, TheTypedRotationAndScaleAskFirstAndCancelChangesNothing) {
     const Figure start = figure(KindLine, {200, 100, 300, 100});
     selectFigures({start});
     answerValue("90");
-    run(32831);
+    run(CmdRotateCustom);
     EXPECT_EQ(points(selected()), (std::array<int32_t, 8>{100, 200, 100, 300}));
     selectFigures({start});
     answerValue("abc");
-    run(32867);
+    run(CmdScaleCustom);
     host.dialogAnswers.push_back([](DialogRules&) { return DialogCancel; });
-    run(32831);
+    run(CmdRotateCustom);
     EXPECT_EQ(selected(), start);
     EXPECT_EQ(host.dialogsShown, (std::vector<std::string>{"Ninput", "Ninput", "Ninput"}));
     EXPECT_TRUE(host.messages.empty());

@@ -6,6 +6,7 @@
 #include "interaction/snap_commands.h"
 #include "interaction/view_events.h"
 #include "model/figure_codec.h"
+#include "res/command_ids.h"
 #include "tests/support/document_fixture.h"
 
 #include <cmath>
@@ -127,17 +128,17 @@ TEST_F(KeyboardTest, TextHeightModeChangesOnlyTheTexts) {
     doc->working.selection[0] = line(0, 0, 100, 0);
     doc->working.selection[1] = text;
     doc->working.selectionCount = 2;
-    runAdjustModeCommand(*doc, 32996);
+    runAdjustModeCommand(*doc, CmdTextHeightByKeys);
     EXPECT_EQ(doc->viewState.guideText, "＋,－,UP,DOWNで文字高さ変更");
     press(VkAdd);
     press(VkPageUp);
     EXPECT_EQ(doc->working.selection[1].size, 34);
     EXPECT_EQ(doc->working.selection[0].size, 10);
-    runAdjustModeCommand(*doc, 32997);
+    runAdjustModeCommand(*doc, CmdWidthRatioByKeys);
     press(VkPageDown);
     EXPECT_EQ(doc->working.selection[1].lineType, 7);
     EXPECT_EQ(doc->working.selection[0].lineType, 1);
-    runAdjustModeCommand(*doc, 32995);
+    runAdjustModeCommand(*doc, CmdScaleByKeys);
     doc->pointer.pivotX = doc->pointer.pivotY = 0;
     press(VkPageUp);
     EXPECT_EQ(doc->working.selection[0].x2, 110);
@@ -149,15 +150,15 @@ TEST_F(KeyboardTest, AdjustModeCommandsAskForASelectionFirst) {
         int command;
         const char* guide;
     } cases[] = {
-        {32994, "＋,－,UP,DOWNで回転\n図形を選択してください。"},
-        {32995, "＋,－,UP,DOWNで拡大縮小\n図形を選択してください。"},
-        {32996, "＋,－,UP,DOWNで文字高さ変更\n文字を選択してください。"},
-        {32997, "＋,－,UP,DOWNで文字縦横比変更\n文字を選択してください。"},
+        {CmdRotateByKeys, "＋,－,UP,DOWNで回転\n図形を選択してください。"},
+        {CmdScaleByKeys, "＋,－,UP,DOWNで拡大縮小\n図形を選択してください。"},
+        {CmdTextHeightByKeys, "＋,－,UP,DOWNで文字高さ変更\n文字を選択してください。"},
+        {CmdWidthRatioByKeys, "＋,－,UP,DOWNで文字縦横比変更\n文字を選択してください。"},
     };
     for (const auto& c : cases) {
         runAdjustModeCommand(*doc, c.command);
         EXPECT_EQ(doc->viewState.guideText, c.guide);
-        EXPECT_EQ(doc->pointer.plusMinusMode, c.command - 32993);
+        EXPECT_EQ(doc->pointer.plusMinusMode, c.command - CmdRotateByKeys + 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "interaction/pointer_events.h"
 #include "interaction/text_entry.h"
 #include "platform/recording_surface.h"
+#include "res/command_ids.h"
 #include "tests/support/document_fixture.h"
 
 #include <gtest/gtest.h>
@@ -273,7 +274,7 @@ TEST_F(PointerEventsTest, AReleaseOutsideTheWindowEndsTheBandOnTheNextMove) {
 }
 
 TEST_F(PointerEventsTest, RightClickMenus) {
-    const auto available = [](int command) { return command != 32898; };
+    const auto available = [](int command) { return command != CmdHatching; };
     ContextMenu paper = clickRight(*pointer, at({123, 456}), available);
     EXPECT_EQ(paper.id, PaperMenuId);
     EXPECT_EQ(paper.items[0].label, "横線(右)　　┝");

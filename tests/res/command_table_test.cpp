@@ -1,5 +1,6 @@
 // Tests of the command table, the menu tree, the accelerators and the toolbar tables.
 #include "res/accelerators.h"
+#include "res/command_ids.h"
 #include "res/command_table.h"
 #include "res/main_menu.h"
 #include "res/toolbar.h"
@@ -61,14 +62,14 @@ TEST(CommandTable, PromptedCommandsCarryTheirPrompts) {
         EXPECT_FALSE(findCommand(id)->prompt.empty()) << id;
     }
     const std::pair<int, std::string_view> telling[] = {
-        {32775, "横線を挿入\n横線を右に配置"},
-        {32828, "回転させて逆さまにします。裏返し（ミラーリング）ではありません。"},
-        {32858, "２線の交点まで線を引きます。\n交点で繋ぐ F8"},
-        {32868, "選択した四角形の内側の直線を消します。\n直線を四角で切り抜く F7"},
-        {32907, "重複した図形、極小の図形、用紙外の図形をチェックします。"},
-        {32926, "一時的にヘソを設定します。"},
-        {32994, "＋－キーで１度ずつ回転"},
-        {32825, "Windowに合わせて全紙面を表示する。\n全紙面"},
+        {CmdPlaceLineRight, "横線を挿入\n横線を右に配置"},
+        {CmdRotate180, "回転させて逆さまにします。裏返し（ミラーリング）ではありません。"},
+        {CmdConnect, "２線の交点まで線を引きます。\n交点で繋ぐ F8"},
+        {CmdClipOut, "選択した四角形の内側の直線を消します。\n直線を四角で切り抜く F7"},
+        {CmdCheckDuplicates, "重複した図形、極小の図形、用紙外の図形をチェックします。"},
+        {CmdOneTimePivot, "一時的にヘソを設定します。"},
+        {CmdRotateByKeys, "＋－キーで１度ずつ回転"},
+        {CmdFitWholeSheet, "Windowに合わせて全紙面を表示する。\n全紙面"},
     };
     for (auto [id, prompt] : telling) {
         EXPECT_EQ(findCommand(id)->prompt, prompt) << id;
@@ -119,10 +120,10 @@ TEST(Accelerators, EachKeyOnceAndOnAKnownCommand) {
     }
     // The window's thirty keys, and plus and minus of the main keys beside the keypad's.
     EXPECT_EQ(keys.size(), 32u);
-    EXPECT_EQ(acceleratorCommand("Ctrl+Num++"), 32873);
-    EXPECT_EQ(acceleratorCommand("Ctrl++"), 32873);
-    EXPECT_EQ(acceleratorCommand("Ctrl+Num+-"), 32874);
-    EXPECT_EQ(acceleratorCommand("Ctrl+-"), 32874);
+    EXPECT_EQ(acceleratorCommand("Ctrl+Num++"), CmdZoomIn);
+    EXPECT_EQ(acceleratorCommand("Ctrl++"), CmdZoomIn);
+    EXPECT_EQ(acceleratorCommand("Ctrl+Num+-"), CmdZoomOut);
+    EXPECT_EQ(acceleratorCommand("Ctrl+-"), CmdZoomOut);
     EXPECT_EQ(acceleratorCommand("Ctrl+Shift++"), std::nullopt);
 }
 
@@ -132,7 +133,7 @@ TEST(Toolbar, ButtonsHaveIconsAndBoxesSitAtTheEnd) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         const ToolbarButton& b = buttons[i];
         if (i >= 33) {
-            EXPECT_EQ(b.command, int(32910 + i - 33));
+            EXPECT_EQ(b.command, int(CmdLineWidthBox + i - 33));
             EXPECT_NE(findAttributeBox(b.command), nullptr);
         } else if (b.command != 0) {
             EXPECT_FALSE(findCommand(b.command)->icon.empty()) << b.command;
@@ -149,9 +150,11 @@ TEST(AttributeBoxes, PendingValuesSelectTheirItems) {
         int value;
         std::string_view text;
     } cases[] = {
-        {32910, 5, "線幅0.5mm"},  {32910, 2, "線幅***"},  {32911, 4, "一点鎖線"},
-        {32912, 100, "字高10mm"}, {32912, 33, "字高***"}, {32913, 8, "字比0.8"},
-        {32914, 3, "字基右"},     {32915, 1, "字角 0°"},  {32915, 5, "字角***"},
+        {CmdLineWidthBox, 5, "線幅0.5mm"}, {CmdLineWidthBox, 2, "線幅***"},
+        {CmdLineTypeBox, 4, "一点鎖線"},   {CmdTextHeightBox, 100, "字高10mm"},
+        {CmdTextHeightBox, 33, "字高***"}, {CmdWidthRatioBox, 8, "字比0.8"},
+        {CmdAlignmentBox, 3, "字基右"},    {CmdTextAngleBox, 1, "字角 0°"},
+        {CmdTextAngleBox, 5, "字角***"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(boxItemForValue(*findAttributeBox(c.box), c.value).text, c.text);
@@ -159,9 +162,9 @@ TEST(AttributeBoxes, PendingValuesSelectTheirItems) {
 }
 
 TEST(AttributeBoxes, ItemsRunTheAttributeCommands) {
-    const AttributeBox& widths = *findAttributeBox(32910);
+    const AttributeBox& widths = *findAttributeBox(CmdLineWidthBox);
     ASSERT_NE(boxItemForText(widths, "線幅1.0mm"), nullptr);
-    EXPECT_EQ(boxItemForText(widths, "線幅1.0mm")->command, 32795);
+    EXPECT_EQ(boxItemForText(widths, "線幅1.0mm")->command, CmdLineWidth1_0mm);
     EXPECT_EQ(boxItemForText(widths, "線幅***")->command, 0);
     EXPECT_EQ(boxItemForText(widths, "字高***"), nullptr);
     for (const AttributeBox& box : attributeBoxes()) {

@@ -1,4 +1,5 @@
 // Tests of recording a window's actions as a script.
+#include "res/command_ids.h"
 #include "script/script_recorder.h"
 #include "script/script_session.h"
 
@@ -13,13 +14,13 @@ TEST(ScriptRecorderTest, AnswersComeBeforeTheirStatementAndTimePassesAsWaits) {
     ScriptRecorder recorder(client, fitWholeSheet(sheet, client), sheet, 1000);
     recorder.pointer(PointerAction::Press, {10, 20}, {.shift = true}, 1000);
     recorder.pointer(PointerAction::Release, {12, 20}, {}, 1250);
-    recorder.command(57602, 1300);
+    recorder.command(CmdClose, 1300);
     recorder.answered("answer no");
     recorder.hold(VkControl, true, 1300);
     recorder.wheel(-120, {5, 6}, {.ctrl = true}, 1300);
     recorder.hold(VkControl, false, 1300);
     recorder.chooseNext();
-    recorder.command(32775, 1310);
+    recorder.command(CmdPlaceLineRight, 1310);
     recorder.key(VkReturn, {}, 1310);
     recorder.type("平面図 \"A\"", 1310);
     EXPECT_EQ(recorder.text(), "# Recorded by Plandrax.\n"

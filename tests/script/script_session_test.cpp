@@ -2,6 +2,7 @@
 #include "interaction/move.h"
 #include "interaction/ninput.h"
 #include "platform/recording_surface.h"
+#include "res/command_ids.h"
 #include "res/command_table.h"
 #include "script/script_answers.h"
 #include "script/script_session.h"
@@ -96,7 +97,7 @@ TEST_F(ScriptSessionTest, AcceleratorsRunTheirCommandAndGreyedCommandsAreRefused
     session->runCommand(CmdFitWholeSheet);
     session->key(VkAdd, {.ctrl = true});
     EXPECT_EQ(session->view().place().zoom, 253);
-    EXPECT_THROW(session->runCommand(32898), ScriptError);
+    EXPECT_THROW(session->runCommand(CmdHatching), ScriptError);
 }
 
 TEST_F(ScriptSessionTest, AnswersMustFitTheirMessageBox) {

@@ -1,5 +1,6 @@
 // Tests of command execution: repeating the last command and the DXF-name warning.
 #include "platform/scripted_host.h"
+#include "res/command_ids.h"
 #include "shell/command_router.h"
 
 #include <gtest/gtest.h>
@@ -21,45 +22,49 @@ struct RouterTest : ::testing::Test {
 };
 
 TEST_F(RouterTest, RepeatRunsTheLastCommandAgain) {
-    handle({32794, 32775, 57640});
-    router.execute(32794);
+    handle({CmdLineWidth0_5mm, CmdPlaceLineRight, CmdRepeat});
+    router.execute(CmdLineWidth0_5mm);
     EXPECT_FALSE(router.repeating());
-    router.execute(57640);
+    router.execute(CmdRepeat);
     EXPECT_TRUE(router.repeating());
-    router.execute(57640);
-    EXPECT_EQ(ran, (std::vector<int>{32794, 32794, 32794}));
-    EXPECT_EQ(router.lastCommand(), 32794);
-    router.execute(32775);
+    router.execute(CmdRepeat);
+    EXPECT_EQ(ran, (std::vector<int>{CmdLineWidth0_5mm, CmdLineWidth0_5mm, CmdLineWidth0_5mm}));
+    EXPECT_EQ(router.lastCommand(), CmdLineWidth0_5mm);
+    router.execute(CmdPlaceLineRight);
     EXPECT_FALSE(router.repeating());
-    EXPECT_EQ(router.lastCommand(), 32775);
+    EXPECT_EQ(router.lastCommand(), CmdPlaceLineRight);
 }
 
 TEST_F(RouterTest, AttributeBoxesAreNotRememberedThemselves) {
-    handle({32794, 32910});
-    router.execute(32794);
-    router.execute(32910);
-    EXPECT_EQ(router.lastCommand(), 32794);
+    handle({CmdLineWidth0_5mm, CmdLineWidthBox});
+    router.execute(CmdLineWidth0_5mm);
+    router.execute(CmdLineWidthBox);
+    EXPECT_EQ(router.lastCommand(), CmdLineWidth0_5mm);
 }
 
 TEST_F(RouterTest, CommandsWithoutHandlerDoNothing) {
-    EXPECT_FALSE(router.hasHandler(32775));
-    router.execute(32775);
+    EXPECT_FALSE(router.hasHandler(CmdPlaceLineRight));
+    router.execute(CmdPlaceLineRight);
     EXPECT_TRUE(ran.empty());
-    EXPECT_FALSE(router.dispatch(32775));
-    handle({32775});
-    EXPECT_TRUE(router.hasHandler(32775));
-    EXPECT_TRUE(router.dispatch(32775));
+    EXPECT_FALSE(router.dispatch(CmdPlaceLineRight));
+    handle({CmdPlaceLineRight});
+    EXPECT_TRUE(router.hasHandler(CmdPlaceLineRight));
+    EXPECT_TRUE(router.dispatch(CmdPlaceLineRight));
 }
 
 TEST_F(RouterTest, SavingUnderADxfNameWarnsThenSaves) {
-    handle({57603, 57604});
+    handle({CmdSave, CmdSaveAs});
     const struct {
         std::string path;
         int command;
         bool warned;
     } cases[] = {
-        {"/tmp/a.dxf", 57603, true}, {"/tmp/A.DXF", 57604, true},  {"/tmp/a.plc", 57603, false},
-        {"", 57603, false},          {"/tmp/a.dxf", 32775, false}, {"/tmp/dxf", 57603, false},
+        {"/tmp/a.dxf", CmdSave, true},
+        {"/tmp/A.DXF", CmdSaveAs, true},
+        {"/tmp/a.plc", CmdSave, false},
+        {"", CmdSave, false},
+        {"/tmp/a.dxf", CmdPlaceLineRight, false},
+        {"/tmp/dxf", CmdSave, false},
     };
     for (const auto& c : cases) {
         host.messages.clear();
@@ -75,10 +80,10 @@ TEST_F(RouterTest, SavingUnderADxfNameWarnsThenSaves) {
 }
 
 TEST_F(RouterTest, RepeatedSaveWarnsToo) {
-    handle({57603});
+    handle({CmdSave});
     path = "/x/y.Dxf";
-    router.execute(57603);
-    router.execute(57640);
+    router.execute(CmdSave);
+    router.execute(CmdRepeat);
     EXPECT_EQ(host.messages.size(), 2u);
 }
 

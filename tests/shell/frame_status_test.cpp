@@ -1,5 +1,6 @@
 // Tests of the status bar and attribute box refresh from pending values.
 #include "model/program_state.h"
+#include "res/command_ids.h"
 #include "shell/frame_status.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST_F(FrameStatusTest, PendingBoxValuesSelectItemsAndAreCleared) {
     program.Settings[103] = 1;  // alignment left
     const FrameStatusUpdate update = takeFrameStatus(program, painted, 0);
     ASSERT_EQ(update.boxes.size(), 3u);
-    EXPECT_EQ(update.boxes[0].box, 32910);
+    EXPECT_EQ(update.boxes[0].box, CmdLineWidthBox);
     EXPECT_EQ(update.boxes[0].text, "線幅***");
     EXPECT_EQ(update.boxes[1].text, "字高3.2mm");
     EXPECT_EQ(update.boxes[2].text, "字基左");

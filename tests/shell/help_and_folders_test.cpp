@@ -1,5 +1,6 @@
 // Tests of the help commands, their documents and the program's folder paths.
 #include "platform/scripted_host.h"
+#include "res/command_ids.h"
 #include "shell/folder_paths.h"
 #include "shell/help_documents.h"
 #include "tests/support/scratch_folder.h"
@@ -20,10 +21,10 @@ const fs::path HelpSource = fs::path(PLANDRAX_SOURCE_DIR) / "src/res/help";
 TEST(HelpDocuments, ElevenCommandsWithFullWidthNames) {
     const std::vector<int> commands = helpCommands();
     ASSERT_EQ(commands.size(), 11u);
-    EXPECT_EQ(helpDocumentName(32875), "ヘルプ１.rtf");
-    EXPECT_EQ(helpDocumentName(32885), "ヘルプ１０.rtf");
-    EXPECT_EQ(helpDocumentName(32960), "ヘルプ１１.rtf");
-    EXPECT_EQ(helpDocumentName(57664), "");
+    EXPECT_EQ(helpDocumentName(CmdHelpOverview), "ヘルプ１.rtf");
+    EXPECT_EQ(helpDocumentName(CmdHelpRefLines), "ヘルプ１０.rtf");
+    EXPECT_EQ(helpDocumentName(CmdHelpIniFile), "ヘルプ１１.rtf");
+    EXPECT_EQ(helpDocumentName(CmdAbout), "");
 }
 
 TEST(HelpDocuments, EachIsRealRtf) {
@@ -48,7 +49,7 @@ struct HelpOpenTest : ::testing::Test {
 };
 
 TEST_F(HelpOpenTest, OpensTheFirstFoldersCopy) {
-    openHelpDocument(host, 32877, {empty.string(), HelpSource.string()});
+    openHelpDocument(host, CmdHelpReshaping, {empty.string(), HelpSource.string()});
     ASSERT_EQ(host.openedDocuments.size(), 1u);
     EXPECT_EQ(host.openedDocuments[0], (HelpSource / "ヘルプ３.rtf").string());
     EXPECT_TRUE(host.messages.empty());
@@ -56,7 +57,7 @@ TEST_F(HelpOpenTest, OpensTheFirstFoldersCopy) {
 
 TEST_F(HelpOpenTest, WithoutADesktopProgramTheDocumentComesAsAPage) {
     host.canOpenDocuments = false;
-    const auto page = openHelpDocument(host, 32960, {HelpSource.string()});
+    const auto page = openHelpDocument(host, CmdHelpIniFile, {HelpSource.string()});
     ASSERT_TRUE(page.has_value());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(page->title, "ヘルプ１１.rtf");
@@ -74,12 +75,12 @@ TEST_F(HelpOpenTest, EveryDocumentReadsAsJapaneseText) {
         EXPECT_EQ(page->text.find("MS Gothic"), std::string::npos) << command; // no font table
         EXPECT_EQ(page->text.find('?'), std::string::npos) << command; // no Unicode stand-ins
     }
-    const auto overview = openHelpDocument(host, 32875, {HelpSource.string()});
+    const auto overview = openHelpDocument(host, CmdHelpOverview, {HelpSource.string()});
     EXPECT_TRUE(overview->text.starts_with("１．概要\n")) << overview->text.substr(0, 40);
 }
 
 TEST_F(HelpOpenTest, NamesTheFileWhenItIsMissing) {
-    openHelpDocument(host, 32875, {empty.string()});
+    openHelpDocument(host, CmdHelpOverview, {empty.string()});
     EXPECT_TRUE(host.openedDocuments.empty());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("ヘルプ１.rtf"), std::string::npos);
