@@ -138,25 +138,10 @@ bool CPlandraxApp::openStartupDrawings(const QStringList& files) {
     if (!last) {
         return false;
     }
-    placeStartupParts(last, std::move(parts));
-    return true;
-}
-
-// The parts are placed once the drawing's view has made its start fit, so that they land at
-// its placement point rather than at the sheet's corner.
-void CPlandraxApp::placeStartupParts(CChildFrame* child, std::vector<std::string> parts) {
-    auto* view = qobject_cast<PlandraxViewWidget*>(child->widget());
-    if (parts.empty() || !view) {
-        return;
+    if (auto* view = qobject_cast<PlandraxViewWidget*>(last->widget())) {
+        placePartsAfterStartFit(view->view(), std::move(parts));
     }
-    QObject::connect(
-        view, &PlandraxViewWidget::startFitDone, child,
-        [child, parts] {
-            for (const std::string& part : parts) {
-                placePartFile(child->document(), part);
-            }
-        },
-        Qt::SingleShotConnection);
+    return true;
 }
 
 // Qt's own texts (standard buttons, file and print dialogs) in Japanese like the rest.

@@ -76,7 +76,6 @@ private:
     void showRecentFiles();
     void openRecentFile(size_t index);
     bool openStartupDrawings(const QStringList& files);
-    void placeStartupParts(CChildFrame* child, std::vector<std::string> parts);
     void registerCommands();
     void registerDrawingCommands();
     void registerViewCommands();

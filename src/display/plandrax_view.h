@@ -59,8 +59,9 @@ public:
 
     // Diagonal shift of the next placement point; every zoom and scroll resets it.
     int32_t placeOffset = 0;
-    // Parts files named on the command line: placed in the drawing once the view is fitted.
-    std::vector<std::string> partsToPlace;
+    // Runs once, when the view has made its start fit: it places the parts files named on the
+    // command line, which then land at the view's placement point.
+    std::function<void()> afterStartFit;
     bool hasFocus = false;
     // Wheel movement short of a whole notch.
     int32_t wheelRest = 0;

@@ -2,11 +2,11 @@
 #include "interaction/view_events.h"
 
 #include "interaction/autosave.h"
-#include "interaction/clipboard_commands.h"
 #include "interaction/commit_selection.h"
 #include "interaction/placing.h"
 #include "model/settings.h"
 
+#include <functional>
 #include <utility>
 
 namespace plandrax {
@@ -26,8 +26,8 @@ void fitOnStart(CPlandraxView& view, Extent client) {
     doc.pointer.pivotX = place.x;
     doc.pointer.pivotY = place.y;
     doc.viewState.viewReady = 1;
-    for (const std::string& part : std::exchange(view.partsToPlace, {})) {
-        pasteTransferFile(view, part, false);
+    if (const std::function<void()> then = std::exchange(view.afterStartFit, {})) {
+        then();
     }
     doc.updateAllViews();
 }

@@ -7,6 +7,7 @@
 #include "script/script_statements.h"
 #include "shell/drawing_commands.h"
 #include "shell/dropped_file.h"
+#include "shell/parts_command.h"
 
 #include <sstream>
 #include <vector>
@@ -139,7 +140,7 @@ int runScript(const std::string& scriptPath, const std::optional<std::string>& d
             return ScriptDrawingUnreadable;
         }
         ScriptSession session(host, transcript, canvas, std::move(doc));
-        session.view().partsToPlace = files.parts;
+        placePartsAfterStartFit(session.view(), files.parts);
         fault = runAll(session, statements);
     }
     if (fault) {

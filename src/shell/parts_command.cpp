@@ -10,6 +10,7 @@
 #include "interaction/placing.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace plandrax {
 namespace {
@@ -110,6 +111,17 @@ void placePartFile(CPlandraxDoc& doc, const std::string& path) {
     readTransfer(doc, path);
     summariseSelection(doc);
     showPlaced(doc);
+}
+
+void placePartsAfterStartFit(CPlandraxView& view, std::vector<std::string> parts) {
+    if (parts.empty()) {
+        return;
+    }
+    view.afterStartFit = [&doc = view.doc, parts = std::move(parts)] {
+        for (const std::string& part : parts) {
+            placePartFile(doc, part);
+        }
+    };
 }
 
 void runPartsCommand(CPlandraxDoc& doc) {

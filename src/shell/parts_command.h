@@ -1,9 +1,11 @@
 // The command "部品呼び出し": the parts browser, and placing or registering the part it chose.
 #pragma once
 
+#include "display/plandrax_view.h"
 #include "model/document.h"
 
 #include <string>
+#include <vector>
 
 namespace plandrax {
 
@@ -26,6 +28,11 @@ void registerPart(CPlandraxDoc& doc, const std::string& path, bool frame);
 // Places the part file `path` in the drawing, selected (a dropped part, or one named on the
 // command line): the selection is committed first.
 void placePartFile(CPlandraxDoc& doc, const std::string& path);
+
+// Places the parts files `parts` (named on the command line) with placePartFile once the view
+// has made its start fit, so that they land at its placement point rather than at the sheet's
+// corner.
+void placePartsAfterStartFit(CPlandraxView& view, std::vector<std::string> parts);
 
 // "部品呼び出し": commits the selection, opens the browser over the program's parts folder and
 // does what it ended with: places the chosen part, or registers the selection as a new part

@@ -243,9 +243,6 @@ void PlandraxViewWidget::onTimer(int timerId) {
         return;
     }
     apply(pointerTick(pointer_, timerId, client()));
-    if (timerId == TimerStartFit) {
-        emit startFitDone();
-    }
 }
 
 } // namespace plandrax

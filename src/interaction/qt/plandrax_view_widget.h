@@ -67,8 +67,6 @@ signals:
     void closeRequested();
     // A command was chosen from the view's context menu.
     void commandChosen(int command);
-    // The view was fitted to the sheet once it appeared: its placement point is set.
-    void startFitDone();
     // A scroll bar's action moved the view; `track` is the thumb's position while dragged.
     void scrolled(bool horizontal, plandrax::ScrollCode code, int track);
 
