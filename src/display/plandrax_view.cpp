@@ -62,6 +62,26 @@ void CPlandraxView::indexSelection() {
 }
 
 void CPlandraxView::OnDraw(Surface& surface) {
+    paintView(
+        surface, 1,
+        [&surface](int32_t, int32_t, const std::function<void(Surface&)>& paint) {
+            paint(surface);
+        },
+        nullptr);
+}
+
+void CPlandraxView::OnDraw(Surface& surface, const BandSurfaces& bands, PaintWorkers& workers) {
+    // Every pass decodes and culls every figure: bands lower than this would spend more on
+    // that than they share out.
+    constexpr int32_t minBandRows = 96;
+    const int32_t passes =
+        surface.isPrinter() ? 1
+                            : std::clamp(surface.clientHeight() / minBandRows, 1, workers.width());
+    paintView(surface, passes, bands, &workers);
+}
+
+void CPlandraxView::paintView(Surface& surface, int32_t passes, const BandSurfaces& bands,
+                              PaintWorkers* workers) {
     if (doc.viewState.viewReady == 0) {
         return;
     }
@@ -77,9 +97,8 @@ void CPlandraxView::OnDraw(Surface& surface) {
     options.scaleDenominator = doc.sheet.scaleDenominator;
     options.refMode = doc.viewState.refMode;
     groupsMetCount_ = 0;
-    shown_ = surface.shownSheet();
     indexSelection();
-    const int32_t visited = paintSlots(surface);
+    const int32_t visited = paintSlots(surface, passes, bands, workers);
     if (!options.draftPaint && doc.working.selectionCount > 0 && !surface.isPrinter()) {
         paintGroupMarks(surface);
     }
@@ -92,7 +111,8 @@ void CPlandraxView::OnDraw(Surface& surface) {
     keyCrossSize = 0;
 }
 
-int32_t CPlandraxView::paintSlots(Surface& surface) {
+int32_t CPlandraxView::paintSlots(Surface& surface, int32_t passes, const BandSurfaces& bands,
+                                  PaintWorkers* workers) {
     // The map is brought up to date on a worker while the figures are drawn; the paint does
     // not wait for it.
     struct StopRebuild {
@@ -103,22 +123,62 @@ int32_t CPlandraxView::paintSlots(Surface& surface) {
         rebuild_.start(doc);
     }
     const StopRebuild stopping{rebuild_};
+    passes_.resize(size_t(passes));
+    int32_t visited = 0;
+    const auto pass = [&](int32_t i) {
+        bands(i, passes, [&](Surface& band) {
+            PaintPass& p = passes_[size_t(i)];
+            p.first = i == 0;
+            startPass(p, band, surface);
+            const int32_t count = paintPass(p);
+            if (p.first) {
+                visited = count;
+            }
+        });
+    };
+    if (workers) {
+        workers->run(passes, pass);
+    } else {
+        pass(0);
+    }
+    PaintPass& first = passes_.front();
+    std::swap(paintRecord, first.record);
+    markBox = first.markBox;
+    handlePoints = first.handlePoints;
+    return visited;
+}
+
+void CPlandraxView::startPass(PaintPass& pass, Surface& band, const Surface& whole) {
+    if (&band != &whole) {
+        // A band's surface draws as the whole one does.
+        band.setScreenMapping(doc.viewState.zoom, doc.viewState.originX, doc.viewState.originY);
+        band.setMixMode(whole.mixMode());
+    }
+    pass.surface = &band;
+    pass.shown = band.shownSheet();
+    pass.markBox = {};
+    pass.handlePoints = handlePoints;
+}
+
+int32_t CPlandraxView::paintPass(PaintPass& pass) {
     int32_t visited = 0;
     for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
         if (doc.drawing.slotGroup[size_t(slot)] >= 0) {
             ++visited;
-            paintSlot(surface, slot);
+            paintSlot(pass, slot);
         }
     }
     return visited;
 }
 
-void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
+void CPlandraxView::paintSlot(PaintPass& pass, int32_t slot) {
+    Surface& surface = *pass.surface;
+    Figure& record = pass.record;
     const std::string& text = doc.drawing.figureTexts[size_t(slot)];
-    decodeFigure(text, paintRecord);
-    paintRecord.slot = slot;
-    paintRecord.pinkMask = 0;
-    if (paintRecord.refLine != 0) {
+    decodeFigure(text, record);
+    record.slot = slot;
+    record.pinkMask = 0;
+    if (record.refLine != 0) {
         if (surface.isPrinter() && !printRefLines) {
             return;
         }
@@ -126,47 +186,47 @@ void CPlandraxView::paintSlot(Surface& surface, int32_t slot) {
             return;
         }
         if (surface.isPrinter()) {
-            paintRecord.refLine = 0; // printed as an ordinary figure
+            record.refLine = 0; // printed as an ordinary figure
         }
     }
-    const CrossingShape stored =
-        keepsCoverMap ? crossingShapeOf(paintRecord, text) : CrossingShape{};
+    const bool feedsMap = keepsCoverMap && pass.first;
+    const CrossingShape stored = feedsMap ? crossingShapeOf(record, text) : CrossingShape{};
     const int32_t index = selectedIndex_[size_t(slot)];
     if (index >= 0) {
         if (doc.pointer.buttonDown == 0) {
-            paintSelected(surface, index);
+            paintSelected(pass, index);
         }
-    } else if (paintRecord.x1 <= drawLimit && paintRecord.y1 <= drawLimit && mayShow(paintRecord)) {
-        paintFigure(surface, paintRecord, options, false);
+    } else if (record.x1 <= drawLimit && record.y1 <= drawLimit && mayShow(pass, record)) {
+        paintFigure(surface, record, options, false);
     }
-    if (keepsCoverMap) {
-        rebuild_.add(MapFigure{traceArgsOf(paintRecord), stored});
+    if (feedsMap) {
+        rebuild_.add(MapFigure{traceArgsOf(record), stored});
     }
 }
 
-bool CPlandraxView::mayShow(const Figure& f) const {
-    if (!shown_ || f.slot == options.dupSlot || f.slot == options.tinySlot) {
+bool CPlandraxView::mayShow(const PaintPass& pass, const Figure& f) const {
+    if (!pass.shown || f.slot == options.dupSlot || f.slot == options.tinySlot) {
         return true; // the warning marker lies beside the figure
     }
     const std::optional<SheetArea> reach = shapeReach(f);
-    return !reach || reach->overlaps(*shown_);
+    return !reach || reach->overlaps(*pass.shown);
 }
 
-void CPlandraxView::paintSelected(Surface& surface, int32_t index) {
-    paintRecord = doc.working.selection[size_t(index)];
-    paintFigure(surface, paintRecord, options, true);
-    if (surface.isPrinter()) {
+void CPlandraxView::paintSelected(PaintPass& pass, int32_t index) {
+    pass.record = doc.working.selection[size_t(index)];
+    paintFigure(*pass.surface, pass.record, options, true);
+    if (pass.surface->isPrinter()) {
         return;
     }
-    const int32_t group = doc.drawing.slotGroup[size_t(paintRecord.slot)];
+    const int32_t group = doc.drawing.slotGroup[size_t(pass.record.slot)];
     if (group == 0) {
-        paintSelectionMarks(surface);
-    } else {
-        noteGroupMember(group);
+        paintSelectionMarks(pass);
+    } else if (pass.first) {
+        noteGroupMember(pass.record, group); // the marks are drawn after the figures
     }
 }
 
-void CPlandraxView::noteGroupMember(int32_t group) {
+void CPlandraxView::noteGroupMember(const Figure& member, int32_t group) {
     auto met = std::find_if(groupsMet_.begin(), groupsMet_.begin() + groupsMetCount_,
                             [group](const GroupMarks& g) { return g.group == group; });
     if (met == groupsMet_.begin() + groupsMetCount_) {
@@ -177,7 +237,7 @@ void CPlandraxView::noteGroupMember(int32_t group) {
         *met = {group, {}, {}};
         ++groupsMetCount_;
     }
-    extendGroupBox(met->box, met->textBox);
+    extendGroupBox(member, met->box, met->textBox);
 }
 
 } // namespace plandrax

@@ -3,6 +3,7 @@
 
 #include "display/figure_painter.h"
 #include "display/map_rebuild.h"
+#include "display/paint_workers.h"
 #include "display/view_geometry.h"
 #include "display/view_timers.h"
 #include "model/document.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,12 +75,17 @@ public:
     // Draws the background image when the document shows one; false when it cannot be loaded.
     std::function<bool(Surface&)> paintBackground;
 
+    // Opens, on the calling thread, a surface that draws as the whole screen surface does but
+    // only in band `band` of `count` bands of whole rows, and hands it to `paint`.
+    using BandSurfaces = std::function<void(int32_t band, int32_t count,
+                                            const std::function<void(Surface&)>& paint)>;
+
     void prepareSurface(Surface& surface);
     void OnDraw(Surface& surface);
-    // Marks of one selected figure that is in no group (paintRecord).
-    void paintSelectionMarks(Surface& surface);
-    // Adds the key points of paintRecord to a group's boxes.
-    void extendGroupBox(MarkBox& box, MarkBox& textBox) const;
+    // OnDraw with the figures drawn band by band side by side on `workers`, each band on its
+    // own surface from `bands`: the same pixels and side effects. A printer, or a client too
+    // low to split, is painted in one pass.
+    void OnDraw(Surface& surface, const BandSurfaces& bands, PaintWorkers& workers);
 
     ViewPlace place() const {
         return {doc.viewState.zoom, doc.viewState.originX, doc.viewState.originY};
@@ -90,6 +97,19 @@ private:
     // Selection index of each slot during a paint, -1 for unselected slots.
     std::array<int32_t, PLOTMAX> selectedIndex_;
 
+    // What one pass over the slots writes. The first pass of a paint feeds the map, meets the
+    // groups and keeps the pivot; its record, boxes and handles become the view's. The passes of
+    // the other bands draw the same figures and keep what they write to themselves.
+    struct PaintPass {
+        Surface* surface = nullptr;
+        bool first = true;
+        std::optional<SheetArea> shown; // of the pass's surface
+        Figure record;
+        MarkBox markBox;
+        std::array<Point, 8> handlePoints;
+    };
+    std::vector<PaintPass> passes_;
+
     struct GroupMarks {
         int32_t group = 0;
         MarkBox box;
@@ -97,22 +117,31 @@ private:
     };
     std::array<GroupMarks, GroupTableSize> groupsMet_;
     int32_t groupsMetCount_ = 0;
-    std::optional<SheetArea> shown_; // of the surface being painted
     // Brings the coverage map up to date with the figures of this paint, beside the drawing.
     MapRebuild rebuild_;
 
     // False for a figure that lies wholly outside what the surface shows: it is not drawn,
     // though the map still takes it.
-    bool mayShow(const Figure& f) const;
+    bool mayShow(const PaintPass& pass, const Figure& f) const;
     void indexSelection();
-    void paintSlot(Surface& surface, int32_t slot);
-    void paintSelected(Surface& surface, int32_t index);
-    int32_t paintSlots(Surface& surface);
-    void noteGroupMember(int32_t group);
+    void paintView(Surface& surface, int32_t passes, const BandSurfaces& bands,
+                   PaintWorkers* workers);
+    int32_t paintSlots(Surface& surface, int32_t passes, const BandSurfaces& bands,
+                       PaintWorkers* workers);
+    void startPass(PaintPass& pass, Surface& band, const Surface& whole);
+    int32_t paintPass(PaintPass& pass);
+    void paintSlot(PaintPass& pass, int32_t slot);
+    void paintSelected(PaintPass& pass, int32_t index);
+    // Marks of one selected figure that is in no group (the pass's record).
+    void paintSelectionMarks(PaintPass& pass);
+    void noteGroupMember(const Figure& member, int32_t group);
+    // Adds the key points of a group's member to the group's boxes.
+    static void extendGroupBox(const Figure& member, MarkBox& box, MarkBox& textBox);
     void paintGroupMarks(Surface& surface);
     void paintSheetFrame(Surface& surface);
-    void square(Surface& surface, Point centre, Rgb colour);
-    Point storePivot(Point computed);
+    void square(Surface& surface, MarkBox& box, Point centre, Rgb colour);
+    // The pivot shown: the fixed one, else `computed`, which the first pass keeps.
+    Point storePivot(Point computed, bool keep);
 };
 
 } // namespace plandrax

@@ -73,62 +73,65 @@ Point snapped(Point p, const ProgramState& program) {
 
 } // namespace
 
-void CPlandraxView::square(Surface& surface, Point c, Rgb colour) {
+void CPlandraxView::square(Surface& surface, MarkBox& box, Point c, Rgb colour) {
     const Point half{handleHalf, handleHalf};
     surface.fillRect(c - half, c + half, colour);
-    markBox.extend(c);
+    box.extend(c);
 }
 
-Point CPlandraxView::storePivot(Point computed) {
+Point CPlandraxView::storePivot(Point computed, bool keep) {
     if (doc.pointer.pivotFixed) {
         return {doc.pointer.pivotX, doc.pointer.pivotY};
     }
-    doc.pointer.pivotX = computed.x;
-    doc.pointer.pivotY = computed.y;
+    if (keep) {
+        doc.pointer.pivotX = computed.x;
+        doc.pointer.pivotY = computed.y;
+    }
     return computed;
 }
 
-void CPlandraxView::paintSelectionMarks(Surface& surface) {
+void CPlandraxView::paintSelectionMarks(PaintPass& pass) {
     if (options.draftPaint) {
         return;
     }
-    const Figure& f = paintRecord;
+    Surface& surface = *pass.surface;
+    std::array<Point, 8>& points = pass.handlePoints;
+    const Figure& f = pass.record;
     std::array<Handle, 4> handles{};
     const int32_t count = handlesOf(f, handles);
     for (int32_t i = 0; i < 4; ++i) {
-        handlePoints[size_t(i)] = i < count ? handles[size_t(i)].at : NoHandle;
+        points[size_t(i)] = i < count ? handles[size_t(i)].at : NoHandle;
     }
     if (f.kind == KindSpline) {
         // A wave line keeps its four control points in h0..h3; only its ends get squares.
-        handlePoints = {Point{f.x1, f.y1}, Point{f.x2, f.y2}, Point{f.x3, f.y3}, Point{f.x4, f.y4},
-                        handlePoints[4],   handlePoints[5],   handlePoints[6],   handlePoints[7]};
+        points = {Point{f.x1, f.y1}, Point{f.x2, f.y2}, Point{f.x3, f.y3}, Point{f.x4, f.y4},
+                  points[4],         points[5],         points[6],         points[7]};
     }
     for (int32_t i = 0; i < count; ++i) {
         const Handle& h = handles[size_t(i)];
-        square(surface, h.at, (f.pinkMask & h.bit) ? magenta : teal);
+        square(surface, pass.markBox, h.at, (f.pinkMask & h.bit) ? magenta : teal);
     }
     if (f.kind == KindArc && f.x2 != f.x1 && f.y2 != f.y1) {
-        handlePoints[6] = arcPointAt(f, f.angle1);
-        handlePoints[7] = arcPointAt(f, f.angle2);
-        for (const Point end : {handlePoints[6], handlePoints[7]}) {
-            square(surface, end, (f.pinkMask & 1) ? magenta : teal);
+        points[6] = arcPointAt(f, f.angle1);
+        points[7] = arcPointAt(f, f.angle2);
+        for (const Point end : {points[6], points[7]}) {
+            square(surface, pass.markBox, end, (f.pinkMask & 1) ? magenta : teal);
         }
     }
     if (f.kind == KindText) {
-        handlePoints[6] = handlePoints[7] = NoHandle;
+        points[6] = points[7] = NoHandle;
         if (doc.working.selectionCount > 1) {
-            square(surface, {f.x1, f.y1}, magenta);
+            square(surface, pass.markBox, {f.x1, f.y1}, magenta);
         }
     }
     if (doc.working.selectionCount == 1) {
-        const Point pivot = storePivot(snapped(pivotOf(f), doc.program));
-        handlePoints[4] = pivot;
-        square(surface, pivot, orange);
+        const Point pivot = storePivot(snapped(pivotOf(f), doc.program), pass.first);
+        points[4] = pivot;
+        square(surface, pass.markBox, pivot, orange);
     }
 }
 
-void CPlandraxView::extendGroupBox(MarkBox& box, MarkBox& textBox) const {
-    const Figure& f = paintRecord;
+void CPlandraxView::extendGroupBox(const Figure& f, MarkBox& box, MarkBox& textBox) {
     switch (f.kind) {
     case KindLine:
         box.extend({f.x1, f.y1});
@@ -167,7 +170,7 @@ void CPlandraxView::paintGroupMarks(Surface& surface) {
         const MarkBox& b = groupsMet_[size_t(i)].box;
         for (const Point corner : {Point{b.minX, b.minY}, Point{b.maxX, b.minY},
                                    Point{b.maxX, b.maxY}, Point{b.minX, b.maxY}}) {
-            square(surface, corner, magenta);
+            square(surface, markBox, corner, magenta);
         }
         const MarkBox& t = groupsMet_[size_t(i)].textBox;
         if (t.minX <= t.maxX) {
@@ -181,9 +184,9 @@ void CPlandraxView::paintGroupMarks(Surface& surface) {
     if (doc.working.selectionCount > 1 || firstGrouped) {
         const Point centre{midpoint(markBox.minX, markBox.maxX),
                            midpoint(markBox.minY, markBox.maxY)};
-        const Point pivot = storePivot(snapped(centre, doc.program));
+        const Point pivot = storePivot(snapped(centre, doc.program), true);
         handlePoints[4] = pivot;
-        square(surface, pivot, orange);
+        square(surface, markBox, pivot, orange);
     }
 }
 

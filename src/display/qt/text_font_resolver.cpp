@@ -55,8 +55,10 @@ void installFaceSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ　ゴシック"), fallback); // the boxes' spelling
 }
 
+// The caches are per thread: the bands of one paint resolve their fonts side by side, and a
+// glyph font is used only on the thread that made it.
 QString familyForFace(std::string_view cp932Face) {
-    static std::map<std::string, QString, std::less<>> resolved;
+    thread_local std::map<std::string, QString, std::less<>> resolved;
     if (const auto it = resolved.find(cp932Face); it != resolved.end()) {
         return it->second;
     }
@@ -68,7 +70,7 @@ QString familyForFace(std::string_view cp932Face) {
 }
 
 const QRawFont& rawFontFor(std::string_view cp932Face, int cellHeight) {
-    static std::map<std::pair<std::string, int>, QRawFont> fonts;
+    thread_local std::map<std::pair<std::string, int>, QRawFont> fonts;
     auto key = std::make_pair(std::string(cp932Face), cellHeight);
     auto it = fonts.find(key);
     if (it == fonts.end()) {

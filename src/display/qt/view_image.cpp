@@ -13,9 +13,21 @@ void paintViewImage(CPlandraxView& view, QSize size, QImage& image) {
         image = QImage(size, QImage::Format_RGB32);
     }
     image.fill(Qt::white);
+    uchar* const pixels = image.bits();
+    const int bytesPerLine = int(image.bytesPerLine());
     QPainter painter(&image);
     PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
-    view.OnDraw(surface);
+    // Each band paints through its own painter on an image over the same pixels, clipped to
+    // its rows: the raster engine then sets every pixel of those rows as one whole paint does.
+    const auto band = [&](int32_t index, int32_t count,
+                          const std::function<void(Surface&)>& paint) {
+        QImage rows(pixels, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+        QPainter rowsPainter(&rows);
+        PainterSurface bandSurface(rowsPainter, size.width(), size.height(), rawFontFor);
+        bandSurface.showRows(size.height() * index / count, size.height() * (index + 1) / count);
+        paint(bandSurface);
+    };
+    view.OnDraw(surface, band, paintWorkers());
 }
 
 } // namespace plandrax

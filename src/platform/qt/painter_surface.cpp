@@ -166,13 +166,22 @@ void PainterSurface::setPrinterMapping() {
     setMapping(scale, 0, height_);
 }
 
+void PainterSurface::showRows(int32_t top, int32_t bottom) {
+    rows_ = {top, bottom};
+    const QTransform mapping = painter_.transform();
+    painter_.resetTransform(); // the clip is in device pixels
+    painter_.setClipRect(QRect(0, top, width_, bottom - top));
+    painter_.setTransform(mapping);
+}
+
 std::optional<SheetArea> PainterSurface::shownSheet() const {
     if (printer_ || !mapped_) {
         return std::nullopt;
     }
     constexpr double margin = 4; // pixels
+    const auto [top, bottom] = rows_.value_or(std::pair{0, height_});
     const QRectF shown = mapping_.inverted().mapRect(
-        QRectF(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin));
+        QRectF(-margin, top - margin, width_ + 2 * margin, bottom - top + 2 * margin));
     return SheetArea{shown.left(), shown.top(), shown.right(), shown.bottom()};
 }
 

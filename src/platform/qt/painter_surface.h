@@ -33,6 +33,8 @@ public:
     // Makes the screen mapping use this many pixels per sheet unit instead of 100 / zoom
     // (an export at a given resolution).
     void setFixedScale(double pixelsPerUnit) { fixedScale_ = pixelsPerUnit; }
+    // Draws in the rows top .. bottom - 1 of the device only, and shows only them.
+    void showRows(int32_t top, int32_t bottom);
 
     bool isPrinter() const override { return printer_; }
     int32_t clientWidth() const override { return width_; }
@@ -67,7 +69,8 @@ private:
     bool opaqueImage_ = false;
     double dotsPerInch_ = 96;
     std::optional<double> fixedScale_;
-    double scale_ = 1; // pixels per sheet unit
+    std::optional<std::pair<int32_t, int32_t>> rows_; // top, bottom; all rows when none
+    double scale_ = 1;                                // pixels per sheet unit
     QTransform mapping_;
     bool mapped_ = false;       // a mapping has been set
     QTransform brushTransform_; // hatch spacing in device pixels under the mapping

@@ -4,8 +4,8 @@
 #include "model/cover_map.h"
 #include "platform/qt/painter_surface.h"
 #include "tests/support/document_fixture.h"
-#include "tests/support/figures.h"
 #include "tests/support/map_cells.h"
+#include "tests/support/mixed_view_drawing.h"
 #include "tests/support/test_output.h"
 
 #include <gtest/gtest.h>
@@ -20,84 +20,13 @@ uint64_t fnv(uint64_t hash, uint64_t value) {
     return (hash ^ value) * 1099511628211u;
 }
 
-// A dense drawing of every kind, line type, width, arrow, hatch code and text placement,
-// with reference lines, a selected figure, a selected group and overlapping outlines.
-class ViewPaintPixelsTest : public DocumentTest {
+class ViewPaintPixelsTest : public MixedViewTest {
 protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        installFaceSubstitutions();
-        doc->sheet.paperKind = 4;
-        doc->sheet.sheetWidth = 5940;
-        doc->sheet.sheetHeight = 4200;
-        doc->viewState.gridPitch = 100;
-        doc->viewState.tinyThreshold = 30;
-        doc->viewState.viewReady = 1;
-        fillDrawing();
-        view = std::make_unique<CPlandraxView>(*doc, host, 1);
-    }
-
-    int32_t next(int32_t from, int32_t to) { return random.next(from, to); }
-
-    Figure figureAt(int32_t i) {
-        static constexpr FigureKind kinds[] = {
-            KindLine,   KindLwPolyline, KindCircle,    KindArc,    KindText,
-            KindSpline, KindLine,       KindDimension, KindCircle, KindLwPolyline};
-        Figure f;
-        f.kind = kinds[i % 10];
-        randomOutline(f, random, {{-100, -100}, {6000, 4300}, 300, 4});
-        f.lineWidth = std::array{1, 1, 2, 3, 8}[size_t(next(0, 4))];
-        f.lineType = next(0, 6);
-        f.size = next(1, 250);
-        f.flags = next(0, 3);
-        f.angle1 = next(0, 6283) / 1000.0;
-        f.angle2 = next(0, 6283) / 1000.0;
-        f.refLine = next(0, 15) == 0 ? 1 : 0;
-        if (f.kind == KindCircle || f.kind == KindArc || f.kind == KindLwPolyline) {
-            const int32_t hatch = next(0, 8);
-            const int32_t pattern = hatch == 7 && next(0, 3) != 0 ? 8 : hatch; // few black fills
-            f.pattern = next(0, 1) == 0 ? 1 : 0x1001 + 0x1000 * next(0, 5) + 0x100 * pattern;
-        }
-        if (f.kind == KindText) {
-            f.size = next(8, 120);
-            f.lineType = next(5, 20);
-            f.flags = next(0, 1) == 0 ? 0 : next(50, 200);
-            f.angle2 = next(0, 2);
-            f.pattern = next(0, 2);
-            f.text = "\x90\x7d\x96\xca Ab" + std::to_string(i); // 図面
-        }
-        if (f.kind == KindDimension) {
-            const int32_t form = next(0, 2);
-            f.x3 = form == 0 ? f.x1 : f.x3, f.y3 = form == 1 ? f.y1 : f.y3;
-            f.text = next(0, 1) == 0 ? "#" : "R12";
-        }
-        return f;
-    }
-
-    void fillDrawing() {
-        const int32_t count = 3000;
-        for (int32_t i = 0; i < count; ++i) {
-            Figure f = figureAt(i);
-            doc->drawing.figureTexts[size_t(i)] = encodeFigure(f, false);
-            doc->drawing.slotGroup[size_t(i)] = i % 97 == 5 ? -1 : (i % 211 == 7 ? 3 : 0);
-        }
-        doc->drawing.figureCount = count;
-        for (int32_t slot : {10, 7, 218}) {
-            Figure f;
-            decodeFigure(doc->drawing.figureTexts[size_t(slot)], f);
-            f.slot = slot;
-            f.x1 += 40; // being edited: differs from the stored record
-            doc->working.selection[size_t(doc->working.selectionCount++)] = f;
-        }
-        doc->viewState.selectionColour = 0x0000FF;
-    }
-
     // Paints the whole view onto a 1920 x 1080 image at `zoom`.
     QImage paint(int32_t zoom, int32_t originX, int32_t originY) {
         QImage image(1920, 1080, QImage::Format_RGB32);
         image.fill(Qt::white);
         view->setPlace({zoom, originX, originY});
-        view->options.dupSlot = 20;
         QPainter painter(&image);
         PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
         view->OnDraw(surface);
@@ -116,9 +45,6 @@ protected:
         }
         return hash;
     }
-
-    TestRandom random{2024};
-    std::unique_ptr<CPlandraxView> view;
 };
 
 // The pixels that differ in red over the reference in pale grey; `count` gets their number.
