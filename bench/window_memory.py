@@ -61,7 +61,7 @@ def idle_window(command, env):
 
 
 def show(name, figures):
-    print(f"{name:<40}" + "".join(f"{figures[f] / 1024.0:>9.1f}" for f in FIELDS))
+    print(f"{name:<40}" + "".join(f"{figures[f] / 1000.0:>9.1f}" for f in FIELDS))
 
 
 def median_figures(runs):
@@ -88,7 +88,7 @@ def main():
         if shutil.which("xvfb-run"):
             xcb = {k: v for k, v in base.items() if k != "QT_QPA_PLATFORM"}
             platforms.append(("xvfb", ["xvfb-run", "-a"], dict(xcb, QT_QPA_PLATFORM="xcb")))
-        print(f"{'MB (median of ' + str(runs) + ')':<40}" + "".join(f"{f:>9}" for f in FIELDS))
+        print(f"{'MB = 1000 kB (median of ' + str(runs) + ')':<40}" + "".join(f"{f:>9}" for f in FIELDS))
         for platform, prefix, env in platforms:
             for name, drawing in (("A2 10000 figures", sample), ("tiny", tiny)):
                 figures = median_figures(
@@ -100,7 +100,7 @@ def main():
             peaks = [run_once([plandrax, export, str(tiny), str(out)], env)[2]
                      for _ in range(runs)]
             print(f"{'headless ' + export + ' tiny (peak)':<40}{'':>9}"
-                  f"{statistics.median(peaks) / 1024.0:>9.1f}")
+                  f"{statistics.median(peaks) / 1000.0:>9.1f}")
 
 
 if __name__ == "__main__":

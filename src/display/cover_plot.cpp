@@ -202,7 +202,7 @@ void plotOne(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts text
     const uint16_t held = map.cells[index];
     if (held == CoverEmpty) {
         map.cells[index] = emptyCellEntry(map, run, slot, p.x, p.y);
-        tracer.emptiedCells.push_back(uint32_t(index));
+        tracer.emptiedCells.push(p);
     } else if ((held & (CoverEmptyBit | CoverKeyPoint)) == 0 && (held & CoverSlotBits) != slot) {
         noteContact(tracer, run, texts, slot, held, p.x, p.y);
     }
@@ -237,7 +237,7 @@ void startTracing(CoverTracer& tracer, CoverMap& map, int32_t sheetWidth, int32_
 }
 
 void checkpointTracing(CoverTracer& tracer) {
-    tracer.checkpoints.push_back({tracer.emptiedCells.size(), tracer.changedCells.size(),
+    tracer.checkpoints.push_back({tracer.emptiedCells.mark(), tracer.changedCells.size(),
                                   tracer.contactCountdown, tracer.contactGap, tracer.firstContact,
                                   tracer.latestContact});
 }
@@ -247,17 +247,17 @@ void rewindTracing(CoverTracer& tracer, size_t figure) {
         return;
     }
     const CoverTracer::Checkpoint back = tracer.checkpoints[figure];
-    uint16_t* cells = tracer.map->cells.get();
+    CoverMap& map = *tracer.map;
+    uint16_t* cells = map.cells.get();
     // Later writes first, so that a cell written twice gets its earliest value back; a cell
     // that was empty before the figure is empty again whatever came after.
     for (size_t i = tracer.changedCells.size(); i-- > back.changed;) {
         cells[tracer.changedCells[i].first] = tracer.changedCells[i].second;
     }
-    for (size_t i = back.emptied; i < tracer.emptiedCells.size(); ++i) {
-        cells[tracer.emptiedCells[i]] = CoverEmpty;
-    }
+    tracer.emptiedCells.forEachFrom(
+        back.emptied, [&](Point cell) { cells[map.cellIndex(cell.x, cell.y)] = CoverEmpty; });
     tracer.changedCells.resize(back.changed);
-    tracer.emptiedCells.resize(back.emptied);
+    tracer.emptiedCells.truncate(back.emptied);
     tracer.checkpoints.resize(figure);
     tracer.contactCountdown = back.contactCountdown;
     tracer.contactGap = back.contactGap;
@@ -275,7 +275,7 @@ void writeCell(CoverTracer& tracer, int32_t x, int32_t y, uint16_t value) {
         return;
     }
     if (cell == CoverEmpty) {
-        tracer.emptiedCells.push_back(uint32_t(index));
+        tracer.emptiedCells.push({x, y});
     } else {
         tracer.changedCells.emplace_back(uint32_t(index), cell);
     }

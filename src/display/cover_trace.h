@@ -1,6 +1,7 @@
 // Tracing figures into the coverage map: the tracer's run state and the cell step.
 #pragma once
 
+#include "display/cell_trail.h"
 #include "model/cover_map.h"
 #include "model/figure.h"
 #include "platform/point.h"
@@ -57,12 +58,13 @@ struct CoverTracer {
     FigureKind tracedKind = KindNone;
 
     // Every cell write since the clear, so that the map can be taken back to the state before
-    // any figure: the cells that were empty, and the earlier value of the others.
-    std::vector<uint32_t> emptiedCells;
+    // any figure: the cells that were empty (as a trail: a trace writes neighbouring cells one
+    // after the other), and the earlier value of the others.
+    CellTrail emptiedCells;
     std::vector<std::pair<uint32_t, uint16_t>> changedCells;
-    // The log lengths and the contact state before each figure traced since the clear.
+    // The log positions and the contact state before each figure traced since the clear.
     struct Checkpoint {
-        size_t emptied = 0;
+        size_t emptied = 0; // a mark of emptiedCells
         size_t changed = 0;
         int16_t contactCountdown = INT16_MIN;
         int16_t contactGap = INT16_MIN;
