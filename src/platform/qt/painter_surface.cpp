@@ -307,11 +307,46 @@ void PainterSurface::polyline(std::span<const Point> points) {
     painter_.drawPolyline(polygon);
 }
 
+// Qt hands a raster operation on more than 95 spans at once to its thread pool, whose wake-ups
+// cost more than the blend itself, and a long outline is one span a pixel. An outline under a
+// raster operation is therefore drawn once per tile of the device that it reaches, each time
+// clipped to the tile: Qt places the outline's pixels whatever the clip and the clip only
+// selects them, so the tiles together give the pixels of one draw.
+template <typename Draw> void PainterSurface::drawOutlineInTiles(const QRectF& box, Draw&& draw) {
+    constexpr int tile = 40;
+    const double reach = std::max(1.0, qpen_.widthF() * scale_) + 2;
+    const QRectF device = mapping_.mapRect(box);
+    const QPaintDevice& target = *painter_.device();
+    const QRect bounds = device.adjusted(-reach, -reach, reach, reach)
+                             .toAlignedRect()
+                             .intersected(QRect(0, 0, target.width(), target.height()));
+    if (painter_.compositionMode() == QPainter::CompositionMode_SourceOver ||
+        painter_.hasClipping() || (bounds.width() <= tile && bounds.height() <= tile)) {
+        draw();
+        return;
+    }
+    const QRectF inside = device.adjusted(reach, reach, -reach, -reach);
+    for (int top = bounds.top(); top <= bounds.bottom(); top += tile) {
+        for (int left = bounds.left(); left <= bounds.right(); left += tile) {
+            const QRect part(left, top, tile, tile);
+            if (inside.contains(QRectF(part))) {
+                continue;
+            }
+            painter_.resetTransform();
+            painter_.setClipRect(part);
+            painter_.setTransform(mapping_);
+            draw();
+        }
+    }
+    painter_.setClipping(false);
+}
+
 void PainterSurface::rectangle(Point a, Point b) {
     beginStroke();
     selectPen();
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(boxOf(a, b));
+    const QRectF box = boxOf(a, b);
+    drawOutlineInTiles(box, [&] { painter_.drawRect(box); });
 }
 
 void PainterSurface::bezier(Point p1, Point c1, Point c2, Point p2) {

@@ -102,6 +102,7 @@ private:
     void beginFill();
     void beginCopy();
     void strokePath(const QPainterPath& path);
+    template <typename Draw> void drawOutlineInTiles(const QRectF& box, Draw&& draw);
     void fillPath(const QPainterPath& path);
 };
 

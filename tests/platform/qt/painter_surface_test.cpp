@@ -91,6 +91,49 @@ TEST(PainterSurfaceAnd, BlackKeepsTheAlphaOfTheGround) {
     }
 }
 
+// A box outline under AND, which the surface draws in clipped parts, has the pixels of one
+// draw by the painter, for hairlines and wide pens.
+TEST(PainterSurfaceAnd, ABoxOutlineHasThePixelsOfOneDraw) {
+    const struct {
+        int32_t zoom;
+        int32_t width;
+        Point a, b;
+    } cases[] = {
+        {100, 1, {3, 5}, {290, 190}},  {100, 7, {-20, 40}, {250, 330}},
+        {37, 1, {10, 11}, {800, 500}}, {250, 3, {5, 3}, {700, 480}},
+        {100, 1, {50, 20}, {60, 180}},
+    };
+    const Pen under{Black, 1, PenStyle::Dot};
+    for (const auto& c : cases) {
+        QImage surfaceImage(300, 200, QImage::Format_RGB32);
+        surfaceImage.fill(Qt::white);
+        QImage painterImage = surfaceImage;
+        const Pen pen{{0, 255, 255}, c.width};
+        {
+            QPainter painter(&surfaceImage);
+            PainterSurface surface(painter, 300, 200, rawFontFor);
+            surface.setScreenMapping(c.zoom, 0, 0);
+            surface.setPen(under);
+            surface.line({0, 0}, {2000, 1300});
+            surface.setMixMode(MixMode::And);
+            surface.setPen(pen);
+            surface.rectangle(c.a, c.b);
+        }
+        {
+            QPainter painter(&painterImage);
+            PainterSurface surface(painter, 300, 200, rawFontFor);
+            surface.setScreenMapping(c.zoom, 0, 0);
+            surface.setPen(under);
+            surface.line({0, 0}, {2000, 1300});
+            surface.setPen(pen);
+            surface.line({-9000, -9000}, {-9000, -9000}); // selects the pen and mapping
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            painter.drawRect(QRectF(c.a.x, c.a.y, c.b.x - c.a.x, c.b.y - c.a.y));
+        }
+        EXPECT_EQ(surfaceImage, painterImage) << c.zoom << " " << c.width;
+    }
+}
+
 TEST_F(PainterSurfaceTest, HatchGapsLeaveWhatIsUnder) {
     draw([](Surface& s) {
         s.setPen({Black, 1});
