@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace plandrax {
 namespace {
@@ -213,7 +214,9 @@ std::unique_ptr<CPlandraxDoc> drawingOfEveryKind(ScriptedHost& host) {
         if (g % 10 != 1) {
             appendMember(members, GroupIdBase + g - 1);
         }
-        doc->drawing.groupNames[static_cast<size_t>(g)] = "G" + std::to_string(g);
+        std::string name = "G";
+        name += std::to_string(g);
+        doc->drawing.groupNames[static_cast<size_t>(g)] = std::move(name);
         doc->drawing.groupState[static_cast<size_t>(g)] = 0;
     }
     doc->drawing.groupCount = 101;

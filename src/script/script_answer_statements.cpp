@@ -184,7 +184,8 @@ std::string recordPaperSetup(const DialogRules& rules, int code) {
                         (dialog.portrait ? " portrait " : " landscape ") +
                         quoteText(dialog.scaleText);
     for (const PaperBox& box : PaperBoxes) {
-        words += " " + std::string(dialog.*box.field ? box.on : box.off);
+        words += ' ';
+        words += dialog.*box.field ? box.on : box.off;
     }
     return words;
 }

@@ -96,7 +96,8 @@ std::optional<std::string> ScriptHost::chooseFile(const std::string& kind,
     const bool cancel = !queued || !queued->words.front().quoted;
     std::string chosen = cancel ? "cancel" : quoteText(queued->words.front().text);
     if (!cancel && queued->words.size() > 1) {
-        chosen += " " + takeChoice(*queued, options);
+        chosen += ' ';
+        chosen += takeChoice(*queued, options);
     }
     transcript_.line("file " + kind + " -> " + chosen + (queued ? "" : " (default)"));
     if (cancel) {

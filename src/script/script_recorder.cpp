@@ -98,7 +98,8 @@ void ScriptRecorder::scroll(bool horizontal, ScrollCode code, int32_t track, uin
     std::string statement = std::string("scroll ") + (horizontal ? "horizontal " : "vertical ") +
                             std::string(scrollCodeWord(code));
     if (code == ScrollCode::ThumbTrack) {
-        statement += " " + std::to_string(track);
+        statement += ' ';
+        statement += std::to_string(track);
     }
     begin(statement, now);
 }

@@ -14,7 +14,12 @@ namespace plandrax {
 namespace {
 
 std::string jsonPoint(int32_t x, int32_t y) {
-    return "[" + std::to_string(x) + "," + std::to_string(y) + "]";
+    std::string out = "[";
+    out += std::to_string(x);
+    out += ',';
+    out += std::to_string(y);
+    out += ']';
+    return out;
 }
 
 std::string kindName(int32_t kind) {
@@ -57,7 +62,10 @@ std::string stored(ScriptSession& s) {
         Figure f;
         decodeFigure(doc.drawing.figureTexts[size_t(slot)], f);
         f.slot = slot;
-        list += (list.empty() ? "" : ",") + storedJson(f);
+        if (!list.empty()) {
+            list += ',';
+        }
+        list += storedJson(f);
     }
     return "[" + list + "]";
 }
@@ -76,7 +84,10 @@ std::string selectedList(ScriptSession& s, std::string (*json)(const Figure&)) {
     const CPlandraxDoc& doc = s.doc();
     std::string list;
     for (int32_t i = 0; i < doc.working.selectionCount; ++i) {
-        list += (i > 0 ? "," : "") + json(doc.working.selection[size_t(i)]);
+        if (i > 0) {
+            list += ',';
+        }
+        list += json(doc.working.selection[size_t(i)]);
     }
     return "[" + list + "]";
 }

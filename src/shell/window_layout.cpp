@@ -28,7 +28,8 @@ std::string numberedMenuLabel(size_t index, std::string_view name) {
 std::string drawingWindowCaption(std::string_view title, size_t index, size_t count) {
     std::string caption(title);
     if (count > 1) {
-        caption += ":" + std::to_string(index + 1);
+        caption += ':';
+        caption += std::to_string(index + 1);
     }
     return caption;
 }

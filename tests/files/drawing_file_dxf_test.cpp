@@ -218,11 +218,17 @@ std::string dxfWithBlocks(const std::string& blocks, const std::string& entities
 
 const std::string ShortLine = "  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n";
 
+// "B0", "B1" and so on: the names of nested blocks.
+std::string blockName(int i) {
+    std::string name = "B";
+    name += std::to_string(i);
+    return name;
+}
+
 TEST_F(DrawingFileDxfTest, BlocksNestedTooDeeplyAreRefusedWithAMessage) {
     std::vector<std::pair<std::string, std::string>> blocks;
     for (int i = 0; i < 70; ++i) {
-        blocks.push_back({"B" + std::to_string(i),
-                          ShortLine + (i < 69 ? insertOf("B" + std::to_string(i + 1)) : "")});
+        blocks.push_back({blockName(i), ShortLine + (i < 69 ? insertOf(blockName(i + 1)) : "")});
     }
     const auto r = read(dxfWithBlocks(blocksSection(blocks), insertOf("B0")));
     EXPECT_EQ(doc->drawing.figureCount, 64); // the lines of the first 64 levels

@@ -27,8 +27,9 @@ protected:
 
     void SetUp() override {
         for (int i = 1; i <= 40; ++i) {
-            const std::string name = "p" + std::to_string(100 + i) + ".plb";
-            writePartFile(folder / "機械" / name, partFields({boxFigure(0, 0, 20 * i, 100)}));
+            const std::string number = std::to_string(100 + i);
+            writePartFile(folder / "機械" / ("p" + number + ".plb"),
+                          partFields({boxFigure(0, 0, 20 * i, 100)}));
         }
         rules.buildTree();
     }
