@@ -2,6 +2,7 @@
 #include "display/plandrax_view.h"
 
 #include "display/figure_shapes.h"
+#include "display/text_reach.h"
 #include "model/figure_codec.h"
 #include "model/settings.h"
 
@@ -155,6 +156,7 @@ void CPlandraxView::startPass(PaintPass& pass, Surface& band, const Surface& who
         band.setMixMode(whole.mixMode());
     }
     pass.surface = &band;
+    pass.band = &band != &whole;
     pass.shown = band.shownSheet();
     pass.markBox = {};
     pass.handlePoints = handlePoints;
@@ -208,7 +210,11 @@ bool CPlandraxView::mayShow(const PaintPass& pass, const Figure& f) const {
     if (!pass.shown || f.slot == options.dupSlot || f.slot == options.tinySlot) {
         return true; // the warning marker lies beside the figure
     }
-    const std::optional<SheetArea> reach = shapeReach(f);
+    // A band also leaves out the texts beyond its rows, which would cost every band their
+    // layout; one pass over the whole surface draws every text.
+    const std::optional<SheetArea> reach = f.kind != KindText ? shapeReach(f)
+                                           : pass.band        ? textReach(f)
+                                                              : std::nullopt;
     return !reach || reach->overlaps(*pass.shown);
 }
 

@@ -103,6 +103,7 @@ private:
     struct PaintPass {
         Surface* surface = nullptr;
         bool first = true;
+        bool band = false;              // a band's surface, not the whole one
         std::optional<SheetArea> shown; // of the pass's surface
         Figure record;
         MarkBox markBox;

@@ -25,6 +25,13 @@ struct PaintEffects {
     bool operator==(const PaintEffects&) const = default;
 };
 
+// Draws every figure, wherever it lies.
+class UnculledSurface : public PainterSurface {
+public:
+    using PainterSurface::PainterSurface;
+    std::optional<SheetArea> shownSheet() const override { return std::nullopt; }
+};
+
 class ViewImageTest : public MixedViewTest {
 protected:
     PaintEffects effects() const {
@@ -37,37 +44,40 @@ protected:
                                     doc->sheet.sheetHeight))};
     }
 
-    QImage onePass(QSize size) {
+    QImage unculled(QSize size) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+        UnculledSurface surface(painter, image.width(), image.height(), rawFontFor);
         view->OnDraw(surface);
         return image;
     }
 };
 
-TEST_F(ViewImageTest, BandsPaintWhatOnePassPaints) {
+// Each band culls the figures that lie wholly outside its rows: what it leaves out draws
+// nothing there.
+TEST_F(ViewImageTest, BandsPaintWhatOnePassOfEveryFigurePaints) {
     struct Case {
         int32_t zoom, originX, originY, refMode, selected;
         QSize size;
     };
     const Case cases[] = {
-        {400, 0, 0, 0, 3, {1920, 1080}},       // the whole sheet, a group and two loose figures
-        {417, -37, 113, 0, 1, {1920, 1080}},   // one selected figure: its handles and pivot
-        {40, 1500, 1200, 0, 3, {1920, 1080}},  // wide pens, dashes and texts close up
-        {100, 2500, 1000, 1, 3, {1920, 1080}}, // reference lines edited
-        {150, 1000, 500, -1, 3, {1920, 1080}}, // reference lines hidden
-        {233, 2501, 999, 0, 0, {1280, 1023}},  // nothing selected, rows that do not share out
-        {73, 700, 300, 0, 2, {1919, 200}},     // a client too low for more than two bands
-        {1000, -500, -300, 0, 3, {1920, 1080}} // beyond the sheet's corner
+        {400, 0, 0, 0, 3, {1920, 1080}},        // the whole sheet, a group and two loose figures
+        {417, -37, 113, 0, 1, {1920, 1080}},    // one selected figure: its handles and pivot
+        {40, 1500, 1200, 0, 3, {1920, 1080}},   // wide pens, dashes and texts close up
+        {100, 2500, 1000, 1, 3, {1920, 1080}},  // reference lines edited
+        {150, 1000, 500, -1, 3, {1920, 1080}},  // reference lines hidden
+        {233, 2501, 999, 0, 0, {1280, 1023}},   // nothing selected, rows that do not share out
+        {73, 700, 300, 0, 2, {1919, 200}},      // a client too low for more than two bands
+        {1000, -500, -300, 0, 3, {1920, 1080}}, // beyond the sheet's corner
+        {12, 3000, 2000, 0, 3, {1920, 1080}}    // texts larger than a band
     };
     const int32_t selected = doc->working.selectionCount;
     for (const Case& c : cases) {
         doc->working.selectionCount = c.selected;
         doc->viewState.refMode = c.refMode;
         view->setPlace({c.zoom, c.originX, c.originY});
-        const QImage expected = onePass(c.size);
+        const QImage expected = unculled(c.size);
         const PaintEffects expectedEffects = effects();
         QImage banded;
         paintViewImage(*view, c.size, banded);
