@@ -18,7 +18,6 @@ namespace {
 constexpr size_t MagicLineMax = 11;
 constexpr size_t NameLineMax = 254;
 constexpr int32_t CountMax = 10000;
-constexpr int32_t RecordGroupMax = 1000;
 constexpr Rgb InsertionColour{255, 128, 0};
 constexpr int32_t InsertionSquare = 10;
 // "ＭＳ ゴシック" of 10 and 8 points on a 96-dpi screen, in pixels.
@@ -74,11 +73,7 @@ void growExtents(PartPreview& preview, const Figure& f) {
 // short by the end of the file marks the file as no part file: placing would refuse it.
 void readRecords(ByteReader& in, int32_t count, PartPreview& preview) {
     for (int32_t i = 0; i < count; ++i) {
-        const auto n = in.number();
-        const auto g = in.number();
-        const auto text = n && g && *n < FigureTextLimit && *g <= uint32_t(RecordGroupMax)
-                              ? in.take(*n)
-                              : std::nullopt;
+        const auto text = nextFigureRecord(in);
         if (!text) {
             preview.result = -2;
             return;

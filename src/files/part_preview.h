@@ -1,7 +1,7 @@
 // A part file read for its thumbnail, and the thumbnail drawn into a cell of the parts grid.
 #pragma once
 
-#include "files/transfer_header.h"
+#include "files/transfer_format.h"
 #include "model/figure.h"
 #include "platform/host.h"
 #include "platform/point.h"

@@ -1,7 +1,7 @@
 // Reading a transfer file into the drawing: every count, length and member checked before use.
 #include "files/byte_reader.h"
 #include "files/transfer_file.h"
-#include "files/transfer_header.h"
+#include "files/transfer_format.h"
 #include "files/whole_file.h"
 #include "model/figure_codec.h"
 #include "platform/cp932.h"
@@ -13,8 +13,6 @@
 namespace plandrax {
 namespace {
 
-constexpr size_t MaxFigureRecordBytes = FigureTextLimit - 1;
-constexpr uint32_t MaxFigureRecordGroup = 1000;
 constexpr size_t MaxNameBytes = 254;
 
 constexpr const char* ZeroPointsMessage = "x1,y1,x2,y2 すべて 0 です。";
@@ -164,11 +162,7 @@ std::vector<std::string_view> figureRecords(ByteReader& in, uint32_t count, bool
     std::vector<std::string_view> texts;
     texts.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
-        const auto n = in.number();
-        const auto g = in.number();
-        const auto text = n && g && *n <= MaxFigureRecordBytes && *g <= MaxFigureRecordGroup
-                              ? in.take(*n)
-                              : std::nullopt;
+        const auto text = nextFigureRecord(in);
         if (!text) {
             whole = false;
             break;
