@@ -412,9 +412,34 @@ PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> adva
 
 } // namespace
 
+bool PainterSurface::mayReach(const QTransform& cellPlace, double length, int32_t height) const {
+    if (printer_) {
+        return true;
+    }
+    const QPaintDevice& target = *painter_.device();
+    const auto [top, bottom] = rows_.value_or(std::pair{0, target.height()});
+    // Glyphs may overhang their cell, though never by a whole cell height.
+    const double margin = height * scale_ + 2;
+    const QRectF reach =
+        cellPlace.mapRect(QRectF(0, 0, length, height)).adjusted(-margin, -margin, margin, margin);
+    return reach.intersects(QRectF(0, top, target.width(), bottom - top));
+}
+
 void PainterSurface::text(Point reference, std::string_view text, std::span<const int32_t> advances,
                           const TextStyle& style) {
     if (style.height <= 0 || text.empty()) {
+        return;
+    }
+    const QPointF origin = mapping_.map(toQPoint(reference));
+    QTransform place;
+    place.translate(origin.x(), origin.y());
+    place.rotate(-(3600 - style.escapement) / 10.0);
+    double length = 0;
+    for (size_t i = 0; i < text.size() && i < advances.size(); ++i) {
+        length += advances[i];
+    }
+    // A text clear of the rows this surface paints would be clipped away glyph by glyph.
+    if (!mayReach(QTransform(place).scale(scale_, scale_), length, style.height)) {
         return;
     }
     const QRawFont& font = fonts_(style.face, style.height);
@@ -440,9 +465,6 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
     run.setPositions(positions);
 
     beginCopy();
-    QTransform place;
-    place.translate(mapping_.map(toQPoint(reference)).x(), mapping_.map(toQPoint(reference)).y());
-    place.rotate(-(3600 - style.escapement) / 10.0);
     place.scale(scale_ * stretch, scale_);
     painter_.setTransform(place);
     mappingSelected_ = false;

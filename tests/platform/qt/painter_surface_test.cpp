@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 
 #include <QImage>
 #include <QPainter>
@@ -181,6 +182,61 @@ TEST_F(PainterSurfaceTest, TextStaysInItsCellBox) {
     EXPECT_EQ(darkPixels(QRect(0, 0, 200, 8)), 0);
     EXPECT_EQ(darkPixels(QRect(0, 53, 200, 47)), 0);
     EXPECT_EQ(darkPixels(QRect(93, 0, 107, 100)), 0);
+}
+
+// A text turned any way across the edges of a small image, or of a band of its rows, is drawn
+// there whenever it inks that part of a large image in which it lies whole.
+TEST(PainterSurfaceText, TextsAcrossTheEdgesAreDrawn) {
+    installFaceSubstitutions();
+    const auto inks = [](const QImage& image, QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    TextStyle style;
+    style.face = DefaultFontFace;
+    style.height = 40;
+    style.averageWidth = 20;
+    const int32_t advances[] = {20, 20, 20, 20, 20, 20};
+    const auto paintText = [&](QImage& image, Point origin, std::optional<int32_t> bandTop,
+                               Point reference) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+        if (bandTop) {
+            surface.showRows(*bandTop, *bandTop + 30);
+        }
+        surface.setScreenMapping(100, origin.x, origin.y);
+        surface.text(reference, "\x88\xa4\x82\xa0Wg", advances, style); // "愛あWg"
+    };
+    // Sheet (200, 150) maps to the bottom-left corner of the small image, row 350 of the large.
+    QImage whole(600, 500, QImage::Format_RGB32);
+    QImage part(200, 100, QImage::Format_RGB32);
+    int32_t inked = 0;
+    for (const int32_t escapement : {3600, 900, 1800, 2700, 3150, 450}) {
+        style.escapement = escapement;
+        for (int32_t x = 110; x <= 490; x += 38) {
+            for (int32_t y = 90; y <= 410; y += 40) {
+                paintText(whole, {0, 0}, std::nullopt, {x, y});
+                if (inks(whole, QRect(200, 250, 200, 100))) {
+                    ++inked;
+                    paintText(part, {200, 150}, std::nullopt, {x, y});
+                    EXPECT_TRUE(inks(part, part.rect())) << escapement << " " << x << " " << y;
+                }
+                if (inks(whole, QRect(200, 280, 200, 30))) {
+                    paintText(part, {200, 150}, 30, {x, y});
+                    EXPECT_TRUE(inks(part, QRect(0, 30, 200, 30)))
+                        << escapement << " " << x << " " << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inked, 60);
 }
 
 // The part of the sheet a screen mapping shows, four pixels wider on every side; a surface
