@@ -124,8 +124,10 @@ int32_t CPlandraxView::paintSlots(Surface& surface, int32_t passes, const BandSu
         rebuild_.start(doc);
     }
     const StopRebuild stopping{rebuild_};
+    decoded_.resize(size_t(std::clamp(doc.drawing.figureCount, 0, PLOTMAX)));
     passes_.resize(size_t(passes));
     int32_t visited = 0;
+    const auto decode = [&](int32_t i) { decodeSlots(i, passes, surface.isPrinter()); };
     const auto pass = [&](int32_t i) {
         bands(i, passes, [&](Surface& band) {
             PaintPass& p = passes_[size_t(i)];
@@ -138,15 +140,40 @@ int32_t CPlandraxView::paintSlots(Surface& surface, int32_t passes, const BandSu
         });
     };
     if (workers) {
+        workers->run(passes, decode);
         workers->run(passes, pass);
     } else {
+        decode(0);
         pass(0);
     }
-    PaintPass& first = passes_.front();
-    std::swap(paintRecord, first.record);
+    const PaintPass& first = passes_.front();
+    if (first.record) {
+        paintRecord = *first.record;
+    }
     markBox = first.markBox;
     handlePoints = first.handlePoints;
     return visited;
+}
+
+// Decodes part `part` of `parts` of the slots, as the passes of this paint will meet them.
+void CPlandraxView::decodeSlots(int32_t part, int32_t parts, bool printer) {
+    const auto count = int32_t(decoded_.size());
+    for (int32_t slot = count * part / parts; slot < count * (part + 1) / parts; ++slot) {
+        if (doc.drawing.slotGroup[size_t(slot)] < 0) {
+            continue;
+        }
+        DecodedSlot& d = decoded_[size_t(slot)];
+        Figure& record = d.record;
+        decodeFigure(doc.drawing.figureTexts[size_t(slot)], record);
+        record.slot = slot;
+        record.pinkMask = 0;
+        d.skipped =
+            record.refLine != 0 && ((printer && !printRefLines) || doc.viewState.refMode == -1);
+        if (printer && !d.skipped) {
+            record.refLine = 0; // printed as an ordinary figure
+        }
+        d.reach = record.kind == KindText ? textReach(record) : shapeReach(record);
+    }
 }
 
 void CPlandraxView::startPass(PaintPass& pass, Surface& band, const Surface& whole) {
@@ -158,13 +185,14 @@ void CPlandraxView::startPass(PaintPass& pass, Surface& band, const Surface& who
     pass.surface = &band;
     pass.band = &band != &whole;
     pass.shown = band.shownSheet();
+    pass.record = nullptr;
     pass.markBox = {};
     pass.handlePoints = handlePoints;
 }
 
 int32_t CPlandraxView::paintPass(PaintPass& pass) {
     int32_t visited = 0;
-    for (int32_t slot = 0; slot < doc.drawing.figureCount && slot < PLOTMAX; ++slot) {
+    for (int32_t slot = 0; slot < int32_t(decoded_.size()); ++slot) {
         if (doc.drawing.slotGroup[size_t(slot)] >= 0) {
             ++visited;
             paintSlot(pass, slot);
@@ -174,61 +202,53 @@ int32_t CPlandraxView::paintPass(PaintPass& pass) {
 }
 
 void CPlandraxView::paintSlot(PaintPass& pass, int32_t slot) {
-    Surface& surface = *pass.surface;
-    Figure& record = pass.record;
-    const std::string& text = doc.drawing.figureTexts[size_t(slot)];
-    decodeFigure(text, record);
-    record.slot = slot;
-    record.pinkMask = 0;
-    if (record.refLine != 0) {
-        if (surface.isPrinter() && !printRefLines) {
-            return;
-        }
-        if (doc.viewState.refMode == -1) {
-            return;
-        }
-        if (surface.isPrinter()) {
-            record.refLine = 0; // printed as an ordinary figure
-        }
+    const DecodedSlot& d = decoded_[size_t(slot)];
+    pass.record = &d.record;
+    if (d.skipped) {
+        return;
     }
     const bool feedsMap = keepsCoverMap && pass.first;
-    const CrossingShape stored = feedsMap ? crossingShapeOf(record, text) : CrossingShape{};
+    const CrossingShape stored =
+        feedsMap ? crossingShapeOf(d.record, doc.drawing.figureTexts[size_t(slot)])
+                 : CrossingShape{};
     const int32_t index = selectedIndex_[size_t(slot)];
     if (index >= 0) {
         if (doc.pointer.buttonDown == 0) {
             paintSelected(pass, index);
         }
-    } else if (record.x1 <= drawLimit && record.y1 <= drawLimit && mayShow(pass, record)) {
-        paintFigure(surface, record, options, false);
+    } else if (d.record.x1 <= drawLimit && d.record.y1 <= drawLimit && mayShow(pass, d)) {
+        paintFigure(*pass.surface, d.record, options, false);
     }
     if (feedsMap) {
-        rebuild_.add(MapFigure{traceArgsOf(record), stored});
+        rebuild_.add(MapFigure{traceArgsOf(*pass.record), stored});
     }
 }
 
-bool CPlandraxView::mayShow(const PaintPass& pass, const Figure& f) const {
-    if (!pass.shown || f.slot == options.dupSlot || f.slot == options.tinySlot) {
+bool CPlandraxView::mayShow(const PaintPass& pass, const DecodedSlot& d) const {
+    const int32_t slot = d.record.slot;
+    if (!pass.shown || slot == options.dupSlot || slot == options.tinySlot) {
         return true; // the warning marker lies beside the figure
     }
     // A band also leaves out the texts beyond its rows, which would cost every band their
     // layout; one pass over the whole surface draws every text.
-    const std::optional<SheetArea> reach = f.kind != KindText ? shapeReach(f)
-                                           : pass.band        ? textReach(f)
-                                                              : std::nullopt;
-    return !reach || reach->overlaps(*pass.shown);
+    if (d.record.kind == KindText && !pass.band) {
+        return true;
+    }
+    return !d.reach || d.reach->overlaps(*pass.shown);
 }
 
 void CPlandraxView::paintSelected(PaintPass& pass, int32_t index) {
-    pass.record = doc.working.selection[size_t(index)];
-    paintFigure(*pass.surface, pass.record, options, true);
+    const Figure& working = doc.working.selection[size_t(index)];
+    pass.record = &working;
+    paintFigure(*pass.surface, working, options, true);
     if (pass.surface->isPrinter()) {
         return;
     }
-    const int32_t group = doc.drawing.slotGroup[size_t(pass.record.slot)];
+    const int32_t group = doc.drawing.slotGroup[size_t(working.slot)];
     if (group == 0) {
         paintSelectionMarks(pass);
     } else if (pass.first) {
-        noteGroupMember(pass.record, group); // the marks are drawn after the figures
+        noteGroupMember(working, group); // the marks are drawn after the figures
     }
 }
 

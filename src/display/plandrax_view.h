@@ -97,6 +97,14 @@ private:
     // Selection index of each slot during a paint, -1 for unselected slots.
     std::array<int32_t, PLOTMAX> selectedIndex_;
 
+    // A slot as every pass of a paint meets it, decoded once for all of them.
+    struct DecodedSlot {
+        Figure record;                  // its slot set, no pink marks
+        bool skipped = false;           // a reference line this paint leaves out
+        std::optional<SheetArea> reach; // where its drawing can reach, when that is known
+    };
+    std::vector<DecodedSlot> decoded_;
+
     // What one pass over the slots writes. The first pass of a paint feeds the map, meets the
     // groups and keeps the pivot; its record, boxes and handles become the view's. The passes of
     // the other bands draw the same figures and keep what they write to themselves.
@@ -105,7 +113,7 @@ private:
         bool first = true;
         bool band = false;              // a band's surface, not the whole one
         std::optional<SheetArea> shown; // of the pass's surface
-        Figure record;
+        const Figure* record = nullptr; // the slot's record, or its working copy when selected
         MarkBox markBox;
         std::array<Point, 8> handlePoints;
     };
@@ -123,12 +131,13 @@ private:
 
     // False for a figure that lies wholly outside what the surface shows: it is not drawn,
     // though the map still takes it.
-    bool mayShow(const PaintPass& pass, const Figure& f) const;
+    bool mayShow(const PaintPass& pass, const DecodedSlot& slot) const;
     void indexSelection();
     void paintView(Surface& surface, int32_t passes, const BandSurfaces& bands,
                    PaintWorkers* workers);
     int32_t paintSlots(Surface& surface, int32_t passes, const BandSurfaces& bands,
                        PaintWorkers* workers);
+    void decodeSlots(int32_t part, int32_t parts, bool printer);
     void startPass(PaintPass& pass, Surface& band, const Surface& whole);
     int32_t paintPass(PaintPass& pass);
     void paintSlot(PaintPass& pass, int32_t slot);

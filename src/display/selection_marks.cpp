@@ -96,7 +96,7 @@ void CPlandraxView::paintSelectionMarks(PaintPass& pass) {
     }
     Surface& surface = *pass.surface;
     std::array<Point, 8>& points = pass.handlePoints;
-    const Figure& f = pass.record;
+    const Figure& f = *pass.record;
     std::array<Handle, 4> handles{};
     const int32_t count = handlesOf(f, handles);
     for (int32_t i = 0; i < 4; ++i) {
