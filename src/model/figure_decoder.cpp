@@ -26,8 +26,15 @@ int32_t clampToInt(int64_t v) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+// `v` rounded half away from zero, as std::round does, without its library call: below 2^52
+// the fraction left beside the truncated value is exact.
 int32_t roundToInt(double v) {
-    return clampToInt(std::round(v));
+    if (!(std::abs(v) < 0x1p52)) {
+        return clampToInt(std::round(v));
+    }
+    const auto whole = static_cast<int64_t>(v);
+    const double fraction = v - static_cast<double>(whole);
+    return clampToInt(whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0));
 }
 
 int32_t addClamped(int32_t a, int64_t b) {

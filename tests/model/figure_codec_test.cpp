@@ -334,6 +334,18 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(f.x1, -3);
                        EXPECT_EQ(f.y1, 3);
                    }},
+        DecodeCase{"roundHalfAwayAtTheEdges",
+                   " 0\nLINE\n10\n0.15\n20\n-0.45\n11\n0.04999999999999999\n21\n"
+                   "-0.04999999999999999\n13\n214748364.75\n23\n-214748364.85\n",
+                   KindLine,
+                   [](const Figure& f) {
+                       EXPECT_EQ(f.x1, 2);
+                       EXPECT_EQ(f.y1, -5);
+                       EXPECT_EQ(f.x2, 0);
+                       EXPECT_EQ(f.y2, 0);
+                       EXPECT_EQ(f.x3, INT32_MAX);
+                       EXPECT_EQ(f.y3, INT32_MIN);
+                   }},
         DecodeCase{"dxfArcIsRadius", " 0\nARC\n10\n10.0\n20\n20.0\n40\n5.0\n50\n90\n51\n180\n",
                    KindArc,
                    [](const Figure& f) {
