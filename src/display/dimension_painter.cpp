@@ -7,8 +7,8 @@
 #include "display/painter_geometry.h"
 #include "model/settings.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace plandrax {
@@ -96,13 +96,15 @@ std::string dimensionValueText(const Figure& f, const DimensionLines& d, int32_t
     const auto dx = float(int64_t(d.end.x) - d.start.x);
     const auto dy = float(int64_t(d.end.y) - d.start.y);
     const float value = std::sqrt(dx * dx + dy * dy) / 10.0f * float(scaleDenominator);
-    char buffer[64];
-    if (value == std::trunc(value)) {
-        std::snprintf(buffer, sizeof buffer, " %.0f ", double(value));
-    } else {
-        std::snprintf(buffer, sizeof buffer, " %.1f ", double(value));
-    }
-    return buffer;
+    // Whole values without decimals, others to one decimal place, as printf's %.0f and %.1f
+    // print them, between spaces.
+    char buffer[64] = {' '};
+    const int precision = value == std::trunc(value) ? 0 : 1;
+    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, double(value),
+                              std::chars_format::fixed, precision)
+                    .ptr;
+    *end = ' ';
+    return std::string(buffer, end + 1);
 }
 
 void paintDimension(Surface& surface, const Figure& f, const PainterOptions& options,
