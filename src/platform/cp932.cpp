@@ -90,6 +90,34 @@ std::string cp932ToUtf8(std::string_view cp932) {
     return out;
 }
 
+Cp932Decoder::~Cp932Decoder() {
+    if (state_) {
+        iconv_close(static_cast<iconv_t>(state_));
+    }
+}
+
+Cp932Decoder::Cp932Decoder(Cp932Decoder&& other) noexcept : state_(other.state_) {
+    other.state_ = nullptr;
+}
+
+std::string Cp932Decoder::toUtf8(std::string_view cp932) {
+    if (isAscii(cp932)) {
+        return std::string(cp932);
+    }
+    if (!state_) {
+        const iconv_t cd = iconv_open("UTF-8", "CP932");
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            return std::string(cp932);
+        }
+        state_ = cd;
+    }
+    iconv(static_cast<iconv_t>(state_), nullptr, nullptr, nullptr, nullptr);
+    std::string out;
+    out.reserve(cp932.size() + cp932.size() / 2);
+    convertAll(static_cast<iconv_t>(state_), cp932, true, "\xEF\xBF\xBD", out);
+    return out;
+}
+
 bool convertToCp932(std::string_view text, const char* fromCode, std::string& out) {
     return convert(text, "CP932", fromCode, "?", out);
 }

@@ -24,6 +24,23 @@ std::string utf8ToCp932(std::string_view utf8);
 // CP932 to UTF-8. Bytes that are not valid CP932 become U+FFFD.
 std::string cp932ToUtf8(std::string_view cp932);
 
+// CP932 to UTF-8 as cp932ToUtf8 converts, through one conversion state opened on first use and
+// kept for the decoder's life: for a painter that converts many texts. One thread at a time.
+class Cp932Decoder {
+public:
+    Cp932Decoder() = default;
+    ~Cp932Decoder();
+    Cp932Decoder(Cp932Decoder&& other) noexcept;
+    Cp932Decoder(const Cp932Decoder&) = delete;
+    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+    Cp932Decoder& operator=(Cp932Decoder&&) = delete;
+
+    std::string toUtf8(std::string_view cp932);
+
+private:
+    void* state_ = nullptr; // the iconv descriptor, once opened
+};
+
 // Converts `text` from the iconv encoding `fromCode` to CP932, with "?" for what CP932 cannot
 // hold. Returns false (leaving `out` untouched) when iconv does not know `fromCode`.
 bool convertToCp932(std::string_view text, const char* fromCode, std::string& out);

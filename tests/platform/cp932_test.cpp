@@ -22,6 +22,24 @@ TEST(Cp932, UnconvertibleAndInvalidInput) {
     EXPECT_EQ(cp932ToUtf8("ascii"), "ascii");
 }
 
+// One decoder over many texts, the invalid ones among them, converts each as cp932ToUtf8 does.
+TEST(Cp932, DecoderConvertsEveryTextAsAlone) {
+    const std::string texts[] = {"ascii",
+                                 "\x95\xbd\x96\xca\x90\x7d",
+                                 "a\x82",
+                                 "\xb1\xb2 \x81\x60",
+                                 "\x82\xa0\xff\x82\xa2",
+                                 "",
+                                 "\x82",
+                                 "\x90\x7d No.7"};
+    Cp932Decoder decoder;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& text : texts) {
+            EXPECT_EQ(decoder.toUtf8(text), cp932ToUtf8(text)) << text;
+        }
+    }
+}
+
 TEST(Cp932, ConvertFromOtherCodePages) {
     std::string out;
     ASSERT_TRUE(convertToCp932("caf\xe9", "CP1252", out));

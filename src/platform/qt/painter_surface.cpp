@@ -394,9 +394,10 @@ struct PlacedText {
     double total = 0;
 };
 
-PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> advances) {
+PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> advances,
+                           Cp932Decoder& decoder) {
     PlacedText placed;
-    placed.characters = QString::fromStdString(cp932ToUtf8(bytes));
+    placed.characters = QString::fromStdString(decoder.toUtf8(bytes));
     double x = 0;
     for (size_t i = 0; i < bytes.size();) {
         const bool pair =
@@ -446,7 +447,7 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
     if (!font.isValid()) {
         return;
     }
-    const PlacedText placed = placeCharacters(text, advances);
+    const PlacedText placed = placeCharacters(text, advances, cp932_);
     const QList<quint32> glyphs = font.glyphIndexesForString(placed.characters);
     const qsizetype count = std::min<qsizetype>(glyphs.size(), qsizetype(placed.offsets.size()));
     // Stretch the glyphs so that a half-width character is the style's average width.

@@ -1,6 +1,7 @@
 // The drawing surface over a QPainter: a widget's back buffer, a QImage or a PDF printer.
 #pragma once
 
+#include "platform/cp932.h"
 #include "platform/surface.h"
 
 #include <optional>
@@ -88,6 +89,7 @@ private:
     // The pens built for this mapping, and the natural advance of "0" in each font used.
     std::vector<std::pair<Pen, QPen>> pens_;
     std::vector<std::pair<const QRawFont*, double>> halfWidths_;
+    Cp932Decoder cp932_; // the texts' characters
 
     void setMapping(double scale, double dx, double dy);
     QPen qtPenOf(const Pen& pen) const;
