@@ -72,8 +72,8 @@ void CPlandraxView::OnDraw(Surface& surface) {
 }
 
 void CPlandraxView::OnDraw(Surface& surface, const BandSurfaces& bands, PaintWorkers& workers) {
-    // Every pass decodes and culls every figure: bands lower than this would spend more on
-    // that than they share out.
+    // Every pass walks and culls every slot: bands lower than this would spend more on that
+    // than they share out.
     constexpr int32_t minBandRows = 96;
     const int32_t passes =
         surface.isPrinter() ? 1
