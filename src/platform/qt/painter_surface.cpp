@@ -297,14 +297,13 @@ void PainterSurface::line(Point a, Point b) {
 }
 
 void PainterSurface::polyline(std::span<const Point> points) {
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
+    polyline_.clear();
     for (const Point p : points) {
-        polygon << toQPoint(p);
+        polyline_ << toQPoint(p);
     }
     beginStroke();
     selectPen();
-    painter_.drawPolyline(polygon);
+    painter_.drawPolyline(polyline_);
 }
 
 // Qt hands a raster operation on more than 95 spans at once to its thread pool, whose wake-ups
@@ -473,7 +472,10 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
         painter_.fillRect(QRectF(0, 0, placed.total / stretch, style.height),
                           toQColor(style.background));
     }
-    painter_.setPen(toQColor(style.colour));
+    if (textPen_.color() != toQColor(style.colour)) {
+        textPen_ = QPen(toQColor(style.colour));
+    }
+    painter_.setPen(textPen_);
     penSelected_ = false;
     painter_.drawGlyphRun(QPointF(0, 0), run);
 }

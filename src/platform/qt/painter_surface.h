@@ -11,6 +11,7 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 
 class QPainter;
@@ -90,6 +91,8 @@ private:
     std::vector<std::pair<Pen, QPen>> pens_;
     std::vector<std::pair<const QRawFont*, double>> halfWidths_;
     Cp932Decoder cp932_; // the texts' characters
+    QPen textPen_;       // the glyphs' colour
+    QPolygonF polyline_; // the points of the last polyline, kept for their memory
 
     void setMapping(double scale, double dx, double dy);
     QPen qtPenOf(const Pen& pen) const;
