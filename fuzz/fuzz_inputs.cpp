@@ -250,16 +250,11 @@ void fuzzPaintFigures(const uint8_t* data, size_t size) {
     }
     constexpr int32_t Zooms[] = {100, 1, 2000};
     doc->viewState.zoom = Zooms[size % 3];
-    // One map's cells for every input: allocating and touching 70 MB anew took most of the
-    // time. Only the cells of the sheet are read, and each paint clears those.
-    static CoverMap::Cells cells;
-    std::swap(doc->viewState.coverMap.cells, cells);
     {
         CPlandraxView view(*doc, host);
         RecordingSurface surface(1000, 700, size % 4 == 3);
         view.OnDraw(surface);
     }
-    std::swap(doc->viewState.coverMap.cells, cells);
     host.messages.clear();
 }
 

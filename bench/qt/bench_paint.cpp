@@ -294,7 +294,7 @@ void BM_ClearCoverMapA2(benchmark::State& state) {
     CoverMap& map = fixture().doc->viewState.coverMap;
     for (auto _ : state) {
         clearCoverMap(map, 5940, 4200);
-        benchmark::DoNotOptimize(map.cells[1]);
+        benchmark::DoNotOptimize(map.read(1, 0));
     }
 }
 BENCHMARK(BM_ClearCoverMapA2)->Unit(benchmark::kMillisecond);

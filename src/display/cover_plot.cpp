@@ -84,8 +84,8 @@ void storeRun(CoverTracer& tracer, const RunState& run) {
 uint16_t emptyCellEntry(CoverMap& map, const RunState& run, int32_t slot, int32_t x, int32_t y) {
     const bool diagonal = run.lastX >= 0 && run.lastX != x && run.lastY != y;
     if (diagonal) {
-        const uint16_t beside1 = map.cell(x, run.lastY);
-        const uint16_t beside2 = map.cell(run.lastX, y);
+        const uint16_t beside1 = map.read(x, run.lastY);
+        const uint16_t beside2 = map.read(run.lastX, y);
         if (beside1 == beside2 && beside1 < CoverEmptyBit) {
             return uint16_t(slot + CoverKeyPoint);
         }
@@ -182,7 +182,7 @@ void advanceContactRun(CoverTracer& tracer, RunState& run, int32_t x, int32_t y)
             const int32_t mx = (run.firstContact.x + run.latestContact.x) / 2;
             const int32_t my = (run.firstContact.y + run.latestContact.y) / 2;
             if (tracer.map->insideSheet(mx, my)) {
-                writeCell(tracer, mx, my, tracer.map->cell(mx, my) | CoverKeyPoint);
+                writeCell(tracer, mx, my, tracer.map->read(mx, my) | CoverKeyPoint);
             }
         }
         run.midpointAllowed = true;
@@ -198,23 +198,15 @@ void plotOne(CoverTracer& tracer, CoverMap& map, RunState& run, FigureTexts text
         return;
     }
     ++run.paintedCells;
-    const size_t index = map.cellIndex(p.x, p.y);
-    const uint16_t held = map.cells[index];
+    uint16_t& cell = map.cell(p.x, p.y);
+    const uint16_t held = cell;
     if (held == CoverEmpty) {
-        map.cells[index] = emptyCellEntry(map, run, slot, p.x, p.y);
+        cell = emptyCellEntry(map, run, slot, p.x, p.y);
         tracer.emptiedCells.push(p);
     } else if ((held & (CoverEmptyBit | CoverKeyPoint)) == 0 && (held & CoverSlotBits) != slot) {
         noteContact(tracer, run, texts, slot, held, p.x, p.y);
     }
     advanceContactRun(tracer, run, p.x, p.y);
-}
-
-// The cell at p, or the nearest cell of the sheet for a point beyond it: an address that is
-// always valid to prefetch. (A helper that prefetched itself would count as free of side
-// effects, and GCC would drop its calls.)
-const uint16_t* cellNear(CoverMap& map, Point p) {
-    return &map.cell(std::clamp(p.x, 0, std::max(map.sheetWidth - 1, 0)),
-                     std::clamp(p.y, 0, std::max(map.sheetHeight - 1, 0)));
 }
 
 } // namespace
@@ -248,14 +240,14 @@ void rewindTracing(CoverTracer& tracer, size_t figure) {
     }
     const CoverTracer::Checkpoint back = tracer.checkpoints[figure];
     CoverMap& map = *tracer.map;
-    uint16_t* cells = map.cells.get();
     // Later writes first, so that a cell written twice gets its earliest value back; a cell
     // that was empty before the figure is empty again whatever came after.
     for (size_t i = tracer.changedCells.size(); i-- > back.changed;) {
-        cells[tracer.changedCells[i].first] = tracer.changedCells[i].second;
+        const CoverTracer::ChangedCell& changed = tracer.changedCells[i];
+        map.cell(changed.x, changed.y) = changed.before;
     }
-    tracer.emptiedCells.forEachFrom(
-        back.emptied, [&](Point cell) { cells[map.cellIndex(cell.x, cell.y)] = CoverEmpty; });
+    tracer.emptiedCells.forEachFrom(back.emptied,
+                                    [&](Point cell) { map.cell(cell.x, cell.y) = CoverEmpty; });
     tracer.changedCells.resize(back.changed);
     tracer.emptiedCells.truncate(back.emptied);
     tracer.checkpoints.resize(figure);
@@ -266,18 +258,15 @@ void rewindTracing(CoverTracer& tracer, size_t figure) {
 }
 
 void writeCell(CoverTracer& tracer, int32_t x, int32_t y, uint16_t value) {
-    if (!tracer.map->insideSheet(x, y)) {
+    CoverMap& map = *tracer.map;
+    if (!map.insideSheet(x, y) || map.read(x, y) == value) {
         return;
     }
-    const size_t index = tracer.map->cellIndex(x, y);
-    uint16_t& cell = tracer.map->cells[index];
-    if (cell == value) {
-        return;
-    }
+    uint16_t& cell = map.cell(x, y);
     if (cell == CoverEmpty) {
         tracer.emptiedCells.push({x, y});
     } else {
-        tracer.changedCells.emplace_back(uint32_t(index), cell);
+        tracer.changedCells.push_back({uint16_t(x), uint16_t(y), cell});
     }
     cell = value;
 }
@@ -317,17 +306,8 @@ void plotCell(CoverTracer& tracer, FigureTexts texts, int32_t slot, int32_t x, i
 
 void plotCells(CoverTracer& tracer, FigureTexts texts, int32_t slot, std::span<const Point> cells) {
     CoverMap& map = *tracer.map;
-    // The cells of a trace lie in different cache lines; fetching them this many cells
-    // ahead lets the misses overlap.
-    constexpr size_t ahead = 32;
-    for (size_t i = 0; i < std::min(ahead, cells.size()); ++i) {
-        __builtin_prefetch(cellNear(map, cells[i]), 1);
-    }
     RunState run = loadRun(tracer);
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (i + ahead < cells.size()) {
-            __builtin_prefetch(cellNear(map, cells[i + ahead]), 1);
-        }
         plotOne(tracer, map, run, texts, slot, cells[i]);
     }
     storeRun(tracer, run);

@@ -61,7 +61,11 @@ struct CoverTracer {
     // any figure: the cells that were empty (as a trail: a trace writes neighbouring cells one
     // after the other), and the earlier value of the others.
     CellTrail emptiedCells;
-    std::vector<std::pair<uint32_t, uint16_t>> changedCells;
+    struct ChangedCell {
+        uint16_t x, y; // inside the sheet
+        uint16_t before;
+    };
+    std::vector<ChangedCell> changedCells;
     // The log positions and the contact state before each figure traced since the clear.
     struct Checkpoint {
         size_t emptied = 0; // a mark of emptiedCells

@@ -82,24 +82,27 @@ int32_t pointerReach(int32_t zoom, int32_t originX, int32_t px) {
 std::optional<Point> findKeyPoint(const CoverMap& map, int32_t x, int32_t y, int32_t span) {
     const int32_t n = int32_t(std::min<int64_t>(int64_t(span) * span, searchLimit));
     map.waitBuilt();
-    if (n < 1 || !map.cells) {
+    if (n < 1 || !map.hasCells()) {
         return std::nullopt;
     }
     // The key point met first in nearOrder is the one of the lowest rank: the square around the
-    // pointer is read in the map's own order, row by row through each strip of columns.
-    const uint16_t* cells = map.cells.get();
+    // pointer is read in the map's own order, row by row through each column of blocks.
     const auto& ranks = nearRanks();
     const int32_t x0 = std::max(x - searchRadius, 0);
     const int32_t x1 = std::min(x + searchRadius, map.sheetWidth - 1); // no cells beyond the sheet
     const int32_t y0 = std::max(y - searchRadius, 0);
     const int32_t y1 = std::min(y + searchRadius, map.sheetHeight - 1);
-    constexpr int32_t strip = CoverMap::stripWidth;
+    constexpr int32_t width = CoverMap::blockWidth;
     int32_t best = n;
     Point found;
-    for (int32_t sx = x0 - x0 % strip; sx <= x1; sx += strip) {
+    for (int32_t sx = x0 - x0 % width; sx <= x1; sx += width) {
         for (int32_t cy = y0; cy <= y1; ++cy) {
-            const uint16_t* row = &cells[map.cellIndex(sx, cy)];
-            for (int32_t k = 0; k < strip; ++k) {
+            const uint16_t* row = map.row(sx, cy);
+            if (!row) {
+                cy += CoverMap::blockHeight - 1 - cy % CoverMap::blockHeight; // an empty block
+                continue;
+            }
+            for (int32_t k = 0; k < width; ++k) {
                 const int32_t cx = sx + k;
                 if (!isKeyPointCell(row[k]) || cx < x0 || cx > x1) {
                     continue;

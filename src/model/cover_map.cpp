@@ -1,4 +1,4 @@
-// The coverage map's cells: their allocation in large pages, reading and clearing.
+// The coverage map's cells: their allocation in large pages and blocks, reading and clearing.
 #include "model/cover_map.h"
 
 #include <algorithm>
@@ -11,56 +11,58 @@ namespace plandrax {
 
 namespace {
 
-// Large pages: a trace steps across strips some 40 kB apart, which with small pages costs
-// a translation miss at every few cells.
+// Large pages: a trace steps across rows of blocks some kilobytes apart in the directory,
+// and over blocks laid out far apart, which with small pages costs translation misses.
 constexpr size_t largePage = size_t(2) << 20;
-// Strip heights are whole cache lines of stripWidth cells per row.
-constexpr int32_t rowsPerLine = 64 / (CoverMap::stripWidth * sizeof(uint16_t));
 
 } // namespace
 
-void CoverMap::Cells::Free::operator()(uint16_t* cells) const {
-    std::free(cells);
-}
-
-void CoverMap::Cells::reserve(size_t count) {
-    if (count <= size_ && data_) {
-        return;
-    }
-    const size_t bytes = (count * sizeof(uint16_t) + largePage - 1) / largePage * largePage;
-    data_.reset(); // the old cells go before the new ones come
-    size_ = 0;
-    void* memory = std::aligned_alloc(largePage, std::max(bytes, largePage));
+template <typename T> void* LargePageArray<T>::allocateLargePages(size_t bytes) {
+    bytes = std::max((bytes + largePage - 1) / largePage * largePage, largePage);
+    void* memory = std::aligned_alloc(largePage, bytes);
     if (!memory) {
         throw std::bad_alloc();
     }
     ::madvise(memory, bytes, MADV_HUGEPAGE);
-    data_.reset(static_cast<uint16_t*>(memory));
-    size_ = count;
+    return memory;
 }
+
+template <typename T> void LargePageArray<T>::freeLargePages(void* data) {
+    std::free(data);
+}
+
+template class LargePageArray<uint16_t>;
+template class LargePageArray<uint32_t>;
 
 void CoverMap::endBuild() {
     building_.store(false, std::memory_order_release);
     building_.notify_all();
 }
 
+uint32_t CoverMap::newBlock() {
+    const uint32_t block = blocksUsed_++;
+    std::memset(&cells_[size_t(block) * blockCells], 0xFF, blockCells * sizeof(uint16_t));
+    return block;
+}
+
 uint16_t CoverMap::at(int32_t x, int32_t y) const {
     waitBuilt();
-    if (!cells || !insideSheet(x, y)) {
+    if (!hasCells() || !insideSheet(x, y)) {
         return CoverEmpty;
     }
-    return cells[cellIndex(x, y)];
+    return read(x, y);
 }
 
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
     map.sheetWidth = std::clamp(sheetWidth, 0, CoverMapSide);
     map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
-    const auto strips = size_t((map.sheetWidth + CoverMap::stripWidth - 1) / CoverMap::stripWidth);
-    const auto rows = size_t((map.sheetHeight + rowsPerLine - 1) / rowsPerLine * rowsPerLine);
-    map.stripCells_ = rows * CoverMap::stripWidth;
-    const size_t count = std::max<size_t>(strips * map.stripCells_, 1);
-    map.cells.reserve(count);
-    std::memset(map.cells.get(), 0xFF, count * sizeof(uint16_t)); // 0xFFFF cells
+    map.blockColumns_ = size_t((map.sheetWidth + CoverMap::blockWidth - 1) / CoverMap::blockWidth);
+    const auto rows = size_t((map.sheetHeight + CoverMap::blockHeight - 1) / CoverMap::blockHeight);
+    const size_t blocks = std::max<size_t>(map.blockColumns_ * rows, 1);
+    map.directory_.reserve(blocks);
+    map.cells_.reserve(blocks * CoverMap::blockCells);
+    std::memset(map.directory_.get(), 0xFF, blocks * sizeof(uint32_t)); // noBlock everywhere
+    map.blocksUsed_ = 0;
     if (map.insideSheet(0, 0)) {
         map.cell(0, 0) = CoverKeyPoint;
     }

@@ -20,30 +20,47 @@ inline constexpr uint16_t CoverSlotBits = 0x3FFF;
 // One tiny flag per figure slot.
 inline constexpr size_t TinyFlagCount = 10000;
 
-// The raster over the current sheet. The cells are allocated by the first clear, for the sheet
-// (about 50 MB for A2, 12.5 MB for A4), and again by a clear for a larger sheet.
-struct CoverMap {
-    // Cells in large pages with their count.
-    class Cells {
-    public:
-        uint16_t* get() const { return data_.get(); }
-        explicit operator bool() const { return bool(data_); }
-        uint16_t& operator[](size_t i) const { return data_[i]; }
-        size_t size() const { return size_; }
-        // At least `count` cells, their values undefined.
-        void reserve(size_t count);
+// Memory for `count` elements of T in large pages, their values undefined; pages never
+// touched take no memory.
+template <typename T> class LargePageArray {
+public:
+    T* get() const { return data_.get(); }
+    explicit operator bool() const { return bool(data_); }
+    T& operator[](size_t i) const { return data_[i]; }
+    // At least `count` elements; earlier values are lost when it grows.
+    void reserve(size_t count) {
+        if (count <= size_ && data_) {
+            return;
+        }
+        data_.reset(); // the old memory goes before the new comes
+        size_ = 0;
+        data_.reset(static_cast<T*>(allocateLargePages(count * sizeof(T))));
+        size_ = count;
+    }
 
-    private:
-        struct Free {
-            void operator()(uint16_t* cells) const;
-        };
-        std::unique_ptr<uint16_t[], Free> data_;
-        size_t size_ = 0;
+private:
+    struct Free {
+        void operator()(T* data) const { freeLargePages(data); }
     };
-    Cells cells; // read through at() or cell(), see cellIndex
+    std::unique_ptr<T[], Free> data_;
+    size_t size_ = 0;
+
+    static void* allocateLargePages(size_t bytes);
+    static void freeLargePages(void* data);
+};
+
+// The raster over the current sheet. The cells lie in blocks of 4 x 8 neighbouring cells, one
+// cache line each, so that a trace in any direction moves to a new line only every 4 to 8
+// cells. A block takes memory at its first write; until then all its cells are empty. A full
+// A2 drawing of small figures writes less than half of the blocks.
+struct CoverMap {
     // The sheet of the last clear: there are cells only inside it.
     int32_t sheetWidth = 0;
     int32_t sheetHeight = 0;
+
+    static constexpr int32_t blockWidth = 4;
+    static constexpr int32_t blockHeight = 8;
+    static constexpr size_t blockCells = size_t(blockWidth * blockHeight);
 
     // The cell at (x, y); CoverEmpty outside the sheet or before the first clear. Waits for a
     // rebuild that is still running.
@@ -51,17 +68,30 @@ struct CoverMap {
     bool insideSheet(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < sheetWidth && y < sheetHeight;
     }
-    uint16_t& cell(int32_t x, int32_t y) { return cells[cellIndex(x, y)]; }
+    // Whether the map was cleared once, and so has a sheet's blocks.
+    bool hasCells() const { return bool(directory_); }
 
-    // The cells lie in strips of `stripWidth` columns, each strip row by row over the sheet's
-    // height, so that one cache line holds a block of 4 x 8 neighbouring cells: a trace in any
-    // direction then moves to a new line only every 4 to 8 cells. Strips hold whole cache
-    // lines. Only for (x, y) inside the sheet.
-    static constexpr int32_t stripWidth = 4;
-    size_t cellIndex(int32_t x, int32_t y) const {
-        const auto column = uint32_t(x);
-        return size_t(column / stripWidth) * stripCells_ + size_t(y) * stripWidth +
-               column % stripWidth;
+    // The rest is for (x, y) inside the sheet only, without waiting.
+    // The cell's value.
+    uint16_t read(int32_t x, int32_t y) const {
+        const uint32_t block = directory_[blockOf(x, y)];
+        return block == noBlock ? CoverEmpty : cells_[size_t(block) * blockCells + offsetOf(x, y)];
+    }
+    // The cell to write; its block is laid out at the first call.
+    uint16_t& cell(int32_t x, int32_t y) {
+        uint32_t& block = directory_[blockOf(x, y)];
+        if (block == noBlock) {
+            block = newBlock();
+        }
+        return cells_[size_t(block) * blockCells + offsetOf(x, y)];
+    }
+    // The blockWidth cells of row y from column x - x % blockWidth on; null when their block
+    // was never written (they are all empty).
+    const uint16_t* row(int32_t x, int32_t y) const {
+        const uint32_t block = directory_[blockOf(x, y)];
+        return block == noBlock
+                   ? nullptr
+                   : &cells_[size_t(block) * blockCells + offsetOf(x - x % blockWidth, y)];
     }
 
     // A rebuild writes the cells (and the tiny flags) on a worker between beginBuild() and
@@ -71,8 +101,21 @@ struct CoverMap {
     void waitBuilt() const { building_.wait(true, std::memory_order_acquire); }
 
 private:
+    static constexpr uint32_t noBlock = 0xFFFFFFFF;
     std::atomic<bool> building_{false};
-    size_t stripCells_ = 0; // cells of one strip
+    // Per block of the sheet, row by row of blocks: where its cells lie, or noBlock.
+    LargePageArray<uint32_t> directory_;
+    LargePageArray<uint16_t> cells_; // the blocks in the order of their first write
+    size_t blockColumns_ = 0;        // blocks in a row
+    uint32_t blocksUsed_ = 0;
+
+    size_t blockOf(int32_t x, int32_t y) const {
+        return size_t(uint32_t(y) / blockHeight) * blockColumns_ + uint32_t(x) / blockWidth;
+    }
+    static size_t offsetOf(int32_t x, int32_t y) {
+        return size_t(uint32_t(y) % blockHeight * blockWidth + uint32_t(x) % blockWidth);
+    }
+    uint32_t newBlock();
     friend void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight);
 };
 
@@ -103,8 +146,8 @@ private:
     }
 };
 
-// Lays the cells out for the sheet, empties every one and makes cell (0, 0) a key point. The
-// first call, and one for a larger sheet, allocates the cells.
+// Lays the blocks out for the sheet, empties every cell and makes cell (0, 0) a key point. The
+// first call, and one for a larger sheet, allocates the memory the blocks may take.
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight);
 
 } // namespace plandrax

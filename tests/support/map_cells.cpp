@@ -78,16 +78,15 @@ MapCells sheetCells(const CoverMap& map, int32_t width, int32_t height) {
     MapCells cells{width, height,
                    std::vector<uint16_t>(size_t(width) * size_t(height), CoverEmpty)};
     map.waitBuilt();
-    const int32_t inWidth = std::min(width, map.cells ? map.sheetWidth : 0);
+    const int32_t inWidth = std::min(width, map.hasCells() ? map.sheetWidth : 0);
     const int32_t inHeight = std::min(height, map.sheetHeight);
-    // A strip at a time: its rows of stripWidth cells lie one after the other.
-    for (int32_t x0 = 0; x0 < inWidth; x0 += CoverMap::stripWidth) {
-        const uint16_t* from = &map.cells[map.cellIndex(x0, 0)];
-        const int32_t columns = std::min(CoverMap::stripWidth, inWidth - x0);
+    // A row of a block at a time; the blocks never written stay empty.
+    for (int32_t x0 = 0; x0 < inWidth; x0 += CoverMap::blockWidth) {
+        const int32_t columns = std::min(CoverMap::blockWidth, inWidth - x0);
         uint16_t* row = cells.cells.data() + x0;
-        for (int32_t y = 0; y < inHeight; ++y, row += width, from += CoverMap::stripWidth) {
-            for (int32_t k = 0; k < columns; ++k) {
-                row[k] = from[k];
+        for (int32_t y = 0; y < inHeight; ++y, row += width) {
+            if (const uint16_t* from = map.row(x0, y)) {
+                std::copy(from, from + columns, row);
             }
         }
     }
