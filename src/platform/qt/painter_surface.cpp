@@ -307,12 +307,12 @@ void PainterSurface::polyline(std::span<const Point> points) {
 }
 
 // Qt hands a raster operation on more than 95 spans at once to its thread pool, whose wake-ups
-// cost more than the blend itself, and a long outline is one span a pixel. An outline under a
-// raster operation is therefore drawn once per tile of the device that it reaches, each time
-// clipped to the tile: Qt places the outline's pixels whatever the clip and the clip only
-// selects them, so the tiles together give the pixels of one draw.
-template <typename Draw> void PainterSurface::drawOutlineInTiles(const QRectF& box, Draw&& draw) {
-    constexpr int tile = 40;
+// cost more than the blend itself, and a long outline is one span a pixel. A box outline under
+// a raster operation is therefore drawn once per piece of the strips along its four sides, each
+// time clipped to the piece: Qt places the outline's pixels whatever the clip and the clip only
+// selects them, so the pieces together give the pixels of one draw.
+template <typename Draw> void PainterSurface::drawOutlineInPieces(const QRectF& box, Draw&& draw) {
+    constexpr int piece = 80; // plus a strip's width of the crossing sides: below 96 spans
     const double reach = std::max(1.0, qpen_.widthF() * scale_) + 2;
     const QRectF device = mapping_.mapRect(box);
     const QPaintDevice& target = *painter_.device();
@@ -320,19 +320,31 @@ template <typename Draw> void PainterSurface::drawOutlineInTiles(const QRectF& b
                              .toAlignedRect()
                              .intersected(QRect(0, 0, target.width(), target.height()));
     if (painter_.compositionMode() == QPainter::CompositionMode_SourceOver ||
-        painter_.hasClipping() || (bounds.width() <= tile && bounds.height() <= tile)) {
+        painter_.hasClipping() || (bounds.width() <= piece && bounds.height() <= piece)) {
         draw();
         return;
     }
-    const QRectF inside = device.adjusted(reach, reach, -reach, -reach);
-    for (int top = bounds.top(); top <= bounds.bottom(); top += tile) {
-        for (int left = bounds.left(); left <= bounds.right(); left += tile) {
-            const QRect part(left, top, tile, tile);
-            if (inside.contains(QRectF(part))) {
-                continue;
-            }
+    // Every pixel of the outline lies within `reach` of a side: the strips of the right and
+    // bottom sides start at `far`, those of the left and top sides end at `near`.
+    const QPoint far(std::max(bounds.left(), int(std::floor(device.right() - reach))),
+                     std::max(bounds.top(), int(std::floor(device.bottom() - reach))));
+    const QPoint near(std::min(bounds.right(), int(std::ceil(device.left() + reach))),
+                      std::min(bounds.bottom(), int(std::ceil(device.top() + reach))));
+    const QRect strips[] = {
+        QRect(bounds.topLeft(), QPoint(bounds.right(), near.y())),
+        QRect(QPoint(bounds.left(), far.y()), bounds.bottomRight()),
+        QRect(bounds.topLeft(), QPoint(near.x(), bounds.bottom())),
+        QRect(QPoint(far.x(), bounds.top()), bounds.bottomRight()),
+    };
+    for (const QRect& strip : strips) {
+        const bool across = strip.width() >= strip.height();
+        const int length = across ? strip.width() : strip.height();
+        for (int from = 0; from < length; from += piece) {
+            const QRect part = across
+                                   ? QRect(strip.left() + from, strip.top(), piece, strip.height())
+                                   : QRect(strip.left(), strip.top() + from, strip.width(), piece);
             painter_.resetTransform();
-            painter_.setClipRect(part);
+            painter_.setClipRect(part.intersected(strip));
             painter_.setTransform(mapping_);
             draw();
         }
@@ -345,7 +357,7 @@ void PainterSurface::rectangle(Point a, Point b) {
     selectPen();
     painter_.setBrush(Qt::NoBrush);
     const QRectF box = boxOf(a, b);
-    drawOutlineInTiles(box, [&] { painter_.drawRect(box); });
+    drawOutlineInPieces(box, [&] { painter_.drawRect(box); });
 }
 
 void PainterSurface::bezier(Point p1, Point c1, Point c2, Point p2) {

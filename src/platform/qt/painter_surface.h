@@ -110,7 +110,7 @@ private:
     void beginFill();
     void beginCopy();
     void strokePath(const QPainterPath& path);
-    template <typename Draw> void drawOutlineInTiles(const QRectF& box, Draw&& draw);
+    template <typename Draw> void drawOutlineInPieces(const QRectF& box, Draw&& draw);
     void fillPath(const QPainterPath& path);
 };
 
