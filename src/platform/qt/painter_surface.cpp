@@ -112,6 +112,7 @@ QImage hatchTileOf(const QBrush& pattern) {
 PainterSurface::PainterSurface(QPainter& painter, int32_t width, int32_t height, GlyphFonts fonts)
     : painter_(painter), fonts_(fonts), width_(width), height_(height) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBrush(Qt::NoBrush); // strokes never fill; fills take their brush along
     const QPaintDevice* device = painter_.device();
     opaqueImage_ = device && device->devType() == QInternal::Image &&
                    !static_cast<const QImage*>(device)->hasAlphaChannel();
@@ -134,6 +135,7 @@ void PainterSurface::setMapping(double scale, double dx, double dy) {
     const double spacing = printer_ ? dotsPerInch_ / 96.0 : 1.0;
     brushTransform_ = QTransform::fromScale(spacing, spacing) * mapping_.inverted();
     hatchTiles_.clear();
+    brushes_.clear();
     pens_.clear();
     painter_.setTransform(mapping_);
     mapped_ = true;
@@ -245,6 +247,20 @@ void PainterSurface::beginStroke(bool black) {
     selectMapping();
 }
 
+const QBrush& PainterSurface::solidOrPattern(const Brush& brush) {
+    for (const auto& [key, qbrush] : brushes_) {
+        if (key == brush) {
+            return qbrush;
+        }
+    }
+    QBrush qbrush(toQColor(brush.colour), toQtBrushStyle(brush.style));
+    qbrush.setTransform(brushTransform_);
+    if (brushes_.size() == 64) {
+        brushes_.clear(); // a paint rarely uses more
+    }
+    return brushes_.emplace_back(brush, qbrush).second;
+}
+
 const QBrush& PainterSurface::hatchTile(const Brush& brush) {
     for (const auto& [key, tile] : hatchTiles_) {
         if (key == brush) {
@@ -256,20 +272,14 @@ const QBrush& PainterSurface::hatchTile(const Brush& brush) {
     return hatchTiles_.emplace_back(brush, tile).second;
 }
 
-void PainterSurface::beginFill() {
+const QBrush& PainterSurface::beginFill() {
     beginStroke(brush_.style == BrushStyle::Solid && brush_.colour == Black);
     const bool hatched = brush_.style != BrushStyle::Solid && brush_.style != BrushStyle::Hollow;
-    if (hatched && painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        // Raster operations ignore transparency: give the pattern white gaps, which AND
-        // leaves unchanged.
-        painter_.setBrush(hatchTile(brush_));
-    } else {
-        QBrush qbrush(toQColor(brush_.colour), toQtBrushStyle(brush_.style));
-        qbrush.setTransform(brushTransform_);
-        painter_.setBrush(qbrush);
-    }
-    painter_.setPen(Qt::NoPen);
-    penSelected_ = false;
+    // Raster operations ignore transparency: a pattern gets white gaps, which AND leaves
+    // unchanged.
+    return hatched && painter_.compositionMode() != QPainter::CompositionMode_SourceOver
+               ? hatchTile(brush_)
+               : solidOrPattern(brush_);
 }
 
 void PainterSurface::beginCopy() {
@@ -281,13 +291,12 @@ void PainterSurface::beginCopy() {
 void PainterSurface::strokePath(const QPainterPath& path) {
     beginStroke();
     selectPen();
-    painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(path);
 }
 
 void PainterSurface::fillPath(const QPainterPath& path) {
-    beginFill();
-    painter_.drawPath(path);
+    // The brush goes with the fill alone: the painter keeps the pen and no brush.
+    painter_.fillPath(path, beginFill());
 }
 
 void PainterSurface::line(Point a, Point b) {
@@ -355,7 +364,6 @@ template <typename Draw> void PainterSurface::drawOutlineInPieces(const QRectF& 
 void PainterSurface::rectangle(Point a, Point b) {
     beginStroke();
     selectPen();
-    painter_.setBrush(Qt::NoBrush);
     const QRectF box = boxOf(a, b);
     drawOutlineInPieces(box, [&] { painter_.drawRect(box); });
 }

@@ -85,7 +85,9 @@ private:
     bool penBuilt_ = false;
     bool penSelected_ = false;
     bool mappingSelected_ = false;
-    // Hatch brushes with white gaps for the raster operations, built once per brush.
+    // Fill brushes, and hatch brushes with white gaps for the raster operations, built once
+    // per brush for this mapping.
+    std::vector<std::pair<Brush, QBrush>> brushes_;
     std::vector<std::pair<Brush, QBrush>> hatchTiles_;
     // The pens built for this mapping, and the natural advance of "0" in each font used.
     std::vector<std::pair<Pen, QPen>> pens_;
@@ -98,6 +100,7 @@ private:
     QPen qtPenOf(const Pen& pen) const;
     void selectMapping();
     void selectPen();
+    const QBrush& solidOrPattern(const Brush& brush);
     const QBrush& hatchTile(const Brush& brush);
     double halfWidthOf(const QRawFont& font, int32_t height);
     // False when a text cell `length` x `height` sheet units, placed by `cellPlace`, lies
@@ -107,7 +110,7 @@ private:
     // whole brush is black.
     void beginStroke(bool black);
     void beginStroke() { beginStroke(pen_.colour == Black); }
-    void beginFill();
+    const QBrush& beginFill();
     void beginCopy();
     void strokePath(const QPainterPath& path);
     template <typename Draw> void drawOutlineInPieces(const QRectF& box, Draw&& draw);

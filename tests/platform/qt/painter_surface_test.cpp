@@ -155,6 +155,29 @@ TEST_F(PainterSurfaceTest, HatchGapsLeaveWhatIsUnder) {
     EXPECT_GT(orange, 5);
 }
 
+// Strokes after a fill, and on a painter that came with a brush, outline without filling.
+TEST_F(PainterSurfaceTest, StrokesNeverFill) {
+    QPainter painter(&image);
+    painter.setBrush(Qt::black);
+    PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+    surface.setScreenMapping(100, 0, 0);
+    surface.setPen({Black, 1});
+    surface.arc({10, 10}, {50, 50}, {10, 10}, {10, 10});
+    surface.setBrush({BrushStyle::Solid, Black});
+    const Point box[] = {{150, 10}, {190, 10}, {190, 50}, {150, 50}};
+    surface.fillPolygon(box);
+    surface.setBrush({});
+    surface.arc({70, 10}, {110, 50}, {70, 10}, {70, 10});
+    surface.bezier({10, 90}, {40, 60}, {70, 60}, {100, 90});
+    surface.rectangle({120, 60}, {190, 95});
+    painter.end();
+    EXPECT_EQ(sheetPixel(30, 30), qRgb(255, 255, 255));
+    EXPECT_EQ(sheetPixel(90, 30), qRgb(255, 255, 255));
+    EXPECT_EQ(sheetPixel(55, 80), qRgb(255, 255, 255));
+    EXPECT_EQ(sheetPixel(155, 78), qRgb(255, 255, 255));
+    EXPECT_EQ(sheetPixel(170, 30), qRgb(0, 0, 0));
+}
+
 TEST_F(PainterSurfaceTest, ArcRunsCounterClockwiseFromStartToEnd) {
     draw([](Surface& s) {
         s.setPen({Black, 1});
