@@ -230,7 +230,8 @@ bool CPlandraxView::mayShow(const PaintPass& pass, const DecodedSlot& d) const {
         return true; // the warning marker lies beside the figure
     }
     // A band also leaves out the texts beyond its rows, which would cost every band their
-    // layout; one pass over the whole surface draws every text.
+    // layout; one pass over the whole surface hands every text to the surface, which skips
+    // those it cannot ink.
     if (d.record.kind == KindText && !pass.band) {
         return true;
     }

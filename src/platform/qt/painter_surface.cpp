@@ -432,16 +432,18 @@ PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> adva
 
 } // namespace
 
-bool PainterSurface::mayReach(const QTransform& cellPlace, double length, int32_t height) const {
+bool PainterSurface::mayReach(const QTransform& cellPlace, double length,
+                              const TextStyle& style) const {
     if (printer_) {
         return true;
     }
     const QPaintDevice& target = *painter_.device();
     const auto [top, bottom] = rows_.value_or(std::pair{0, target.height()});
-    // Glyphs may overhang their cell, though never by a whole cell height.
-    const double margin = height * scale_ + 2;
-    const QRectF reach =
-        cellPlace.mapRect(QRectF(0, 0, length, height)).adjusted(-margin, -margin, margin, margin);
+    // Glyphs overhang their cell by less than a cell height, and a stretched glyph packed
+    // tighter than its width overhangs the row's end by less than three average widths.
+    const double margin = (style.height + 3 * std::abs(double(style.averageWidth))) * scale_ + 2;
+    const QRectF reach = cellPlace.mapRect(QRectF(0, 0, length, style.height))
+                             .adjusted(-margin, -margin, margin, margin);
     return reach.intersects(QRectF(0, top, target.width(), bottom - top));
 }
 
@@ -459,7 +461,7 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
         length += advances[i];
     }
     // A text clear of the rows this surface paints would be clipped away glyph by glyph.
-    if (!mayReach(QTransform(place).scale(scale_, scale_), length, style.height)) {
+    if (!mayReach(QTransform(place).scale(scale_, scale_), length, style)) {
         return;
     }
     const QRawFont& font = fonts_(style.face, style.height);

@@ -103,9 +103,9 @@ private:
     const QBrush& solidOrPattern(const Brush& brush);
     const QBrush& hatchTile(const Brush& brush);
     double halfWidthOf(const QRawFont& font, int32_t height);
-    // False when a text cell `length` x `height` sheet units, placed by `cellPlace`, lies
-    // clear of every pixel this surface may paint.
-    bool mayReach(const QTransform& cellPlace, double length, int32_t height) const;
+    // False when the glyphs of a text whose cell row is `length` sheet units long, placed by
+    // `cellPlace`, lie clear of every pixel this surface may paint.
+    bool mayReach(const QTransform& cellPlace, double length, const TextStyle& style) const;
     // Prepares the painter for a stroke or fill in the mix mode; `black` when the pen or the
     // whole brush is black.
     void beginStroke(bool black);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -208,7 +209,9 @@ TEST_F(PainterSurfaceTest, TextStaysInItsCellBox) {
 }
 
 // A text turned any way across the edges of a small image, or of a band of its rows, is drawn
-// there whenever it inks that part of a large image in which it lies whole.
+// there whenever it inks that part of a large image in which it lies whole: plain texts, and
+// wide glyphs packed at a tenth of their width, whose last glyph overhangs the cell row by far
+// more than a cell height.
 TEST(PainterSurfaceText, TextsAcrossTheEdgesAreDrawn) {
     installFaceSubstitutions();
     const auto inks = [](const QImage& image, QRect area) {
@@ -221,45 +224,54 @@ TEST(PainterSurfaceText, TextsAcrossTheEdgesAreDrawn) {
         }
         return false;
     };
-    TextStyle style;
-    style.face = DefaultFontFace;
-    style.height = 40;
-    style.averageWidth = 20;
-    const int32_t advances[] = {20, 20, 20, 20, 20, 20};
-    const auto paintText = [&](QImage& image, Point origin, std::optional<int32_t> bandTop,
-                               Point reference) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
-        if (bandTop) {
-            surface.showRows(*bandTop, *bandTop + 30);
-        }
-        surface.setScreenMapping(100, origin.x, origin.y);
-        surface.text(reference, "\x88\xa4\x82\xa0Wg", advances, style); // "愛あWg"
+    struct Case {
+        int32_t averageWidth;
+        int32_t advance;
+        int32_t minimumInked;
     };
-    // Sheet (200, 150) maps to the bottom-left corner of the small image, row 350 of the large.
-    QImage whole(600, 500, QImage::Format_RGB32);
-    QImage part(200, 100, QImage::Format_RGB32);
-    int32_t inked = 0;
-    for (const int32_t escapement : {3600, 900, 1800, 2700, 3150, 450}) {
-        style.escapement = escapement;
-        for (int32_t x = 110; x <= 490; x += 38) {
-            for (int32_t y = 90; y <= 410; y += 40) {
-                paintText(whole, {0, 0}, std::nullopt, {x, y});
-                if (inks(whole, QRect(200, 250, 200, 100))) {
-                    ++inked;
-                    paintText(part, {200, 150}, std::nullopt, {x, y});
-                    EXPECT_TRUE(inks(part, part.rect())) << escapement << " " << x << " " << y;
-                }
-                if (inks(whole, QRect(200, 280, 200, 30))) {
-                    paintText(part, {200, 150}, 30, {x, y});
-                    EXPECT_TRUE(inks(part, QRect(0, 30, 200, 30)))
-                        << escapement << " " << x << " " << y;
+    for (const Case c : {Case{20, 20, 60}, Case{80, 8, 20}}) {
+        TextStyle style;
+        style.face = DefaultFontFace;
+        style.height = 40;
+        style.averageWidth = c.averageWidth;
+        const std::vector<int32_t> advances(6, c.advance);
+        const auto paintText = [&](QImage& image, Point origin, std::optional<int32_t> bandTop,
+                                   Point reference) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            PainterSurface surface(painter, image.width(), image.height(), rawFontFor);
+            if (bandTop) {
+                surface.showRows(*bandTop, *bandTop + 30);
+            }
+            surface.setScreenMapping(100, origin.x, origin.y);
+            surface.text(reference, "\x88\xa4\x82\xa0Wg", advances, style); // "愛あWg"
+        };
+        // Sheet (200, 150) maps to the bottom-left corner of the small image, row 350 of the
+        // large.
+        QImage whole(600, 500, QImage::Format_RGB32);
+        QImage part(200, 100, QImage::Format_RGB32);
+        int32_t inked = 0;
+        for (const int32_t escapement : {3600, 900, 1800, 2700, 3150, 450}) {
+            style.escapement = escapement;
+            for (int32_t x = 110; x <= 490; x += 38) {
+                for (int32_t y = 90; y <= 410; y += 40) {
+                    paintText(whole, {0, 0}, std::nullopt, {x, y});
+                    if (inks(whole, QRect(200, 250, 200, 100))) {
+                        ++inked;
+                        paintText(part, {200, 150}, std::nullopt, {x, y});
+                        EXPECT_TRUE(inks(part, part.rect()))
+                            << c.averageWidth << " " << escapement << " " << x << " " << y;
+                    }
+                    if (inks(whole, QRect(200, 280, 200, 30))) {
+                        paintText(part, {200, 150}, 30, {x, y});
+                        EXPECT_TRUE(inks(part, QRect(0, 30, 200, 30)))
+                            << c.averageWidth << " " << escapement << " " << x << " " << y;
+                    }
                 }
             }
         }
+        EXPECT_GT(inked, c.minimumInked) << c.averageWidth;
     }
-    EXPECT_GT(inked, 60);
 }
 
 // The part of the sheet a screen mapping shows, four pixels wider on every side; a surface
