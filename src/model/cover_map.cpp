@@ -54,15 +54,23 @@ uint16_t CoverMap::at(int32_t x, int32_t y) const {
 }
 
 void clearCoverMap(CoverMap& map, int32_t sheetWidth, int32_t sheetHeight) {
-    map.sheetWidth = std::clamp(sheetWidth, 0, CoverMapSide);
-    map.sheetHeight = std::clamp(sheetHeight, 0, CoverMapSide);
-    map.blockColumns_ = size_t((map.sheetWidth + CoverMap::blockWidth - 1) / CoverMap::blockWidth);
-    const auto rows = size_t((map.sheetHeight + CoverMap::blockHeight - 1) / CoverMap::blockHeight);
-    const size_t blocks = std::max<size_t>(map.blockColumns_ * rows, 1);
+    // No sheet until the memory is there and cleared: an allocation that throws leaves a map
+    // without cells, which every reader takes as empty.
+    map.sheetWidth = 0;
+    map.sheetHeight = 0;
+    map.blockColumns_ = 0;
+    map.blocksUsed_ = 0;
+    const int32_t width = std::clamp(sheetWidth, 0, CoverMapSide);
+    const int32_t height = std::clamp(sheetHeight, 0, CoverMapSide);
+    const auto columns = size_t((width + CoverMap::blockWidth - 1) / CoverMap::blockWidth);
+    const auto rows = size_t((height + CoverMap::blockHeight - 1) / CoverMap::blockHeight);
+    const size_t blocks = std::max<size_t>(columns * rows, 1);
     map.directory_.reserve(blocks);
     map.cells_.reserve(blocks * CoverMap::blockCells);
     std::memset(map.directory_.get(), 0xFF, blocks * sizeof(uint32_t)); // noBlock everywhere
-    map.blocksUsed_ = 0;
+    map.sheetWidth = width;
+    map.sheetHeight = height;
+    map.blockColumns_ = columns;
     if (map.insideSheet(0, 0)) {
         map.cell(0, 0) = CoverKeyPoint;
     }

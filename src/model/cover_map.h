@@ -51,8 +51,10 @@ private:
 
 // The raster over the current sheet. The cells lie in blocks of 4 x 8 neighbouring cells, one
 // cache line each, so that a trace in any direction moves to a new line only every 4 to 8
-// cells. A block takes memory at its first write; until then all its cells are empty. A full
-// A2 drawing of small figures writes less than half of the blocks.
+// cells. A block takes memory at its first write; until then all its cells are empty. One
+// rebuild of a full A2 drawing of small figures writes less than half of the blocks. A block
+// stays taken when a rewind empties its cells again, so edits that rebuild from a figure on
+// take more; a clear gives every block back (the memory stays with the map for the next).
 struct CoverMap {
     // The sheet of the last clear: there are cells only inside it.
     int32_t sheetWidth = 0;
@@ -68,8 +70,8 @@ struct CoverMap {
     bool insideSheet(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < sheetWidth && y < sheetHeight;
     }
-    // Whether the map was cleared once, and so has a sheet's blocks.
-    bool hasCells() const { return bool(directory_); }
+    // Whether a clear succeeded once, and so the map has a sheet's blocks.
+    bool hasCells() const { return directory_ && cells_; }
 
     // The rest is for (x, y) inside the sheet only, without waiting.
     // The cell's value.
