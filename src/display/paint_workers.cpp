@@ -32,11 +32,12 @@ void PaintWorkers::run(int32_t count, const std::function<void(int32_t)>& work) 
     }
     {
         const std::lock_guard lock(mutex_);
+        // Sized before the run is handed out: should it throw, no worker sees the run.
+        failures_.assign(size_t(count), nullptr);
         work_ = &work;
         next_ = 1;
         count_ = count;
         running_ = count - 1;
-        failures_.assign(size_t(count), nullptr);
     }
     wake_.notify_all();
     try {
