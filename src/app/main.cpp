@@ -1,6 +1,7 @@
 // Program entry: headless options first, then the application and its main window.
 #include "app/command_line.h"
 #include "app/plandrax_app.h"
+#include "display/paint_workers.h"
 #include "display/qt/text_font_resolver.h"
 #include "platform/qt/qt_host.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Marquelle"));
     QApplication::setApplicationName(QStringLiteral("Plandrax"));
     QApplication::setApplicationVersion(QStringLiteral(PLANDRAX_VERSION));
+    // The paint workers' glyph fonts go with their threads, before the application.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &plandrax::stopPaintWorkers);
     plandrax::QtHost host;
     host.setGlyphFonts(plandrax::rawFontFor);
     plandrax::CPlandraxApp plandrax(host);

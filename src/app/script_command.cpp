@@ -3,6 +3,7 @@
 
 #include "app/export_image_command.h"
 #include "app/png_encoding.h"
+#include "display/paint_workers.h"
 #include "display/qt/text_font_resolver.h"
 #include "display/qt/view_image.h"
 #include "files/safe_save.h"
@@ -45,7 +46,9 @@ int runScriptCommand(const std::vector<std::string>& operands, std::ostream& out
     OffscreenCanvas canvas;
     const std::optional<std::string> drawing =
         operands.size() > 1 ? std::optional(operands[1]) : std::nullopt;
-    return runScript(operands[0], drawing, canvas, out, err);
+    const int code = runScript(operands[0], drawing, canvas, out, err);
+    stopPaintWorkers(); // their glyph fonts go before the application
+    return code;
 }
 
 } // namespace plandrax

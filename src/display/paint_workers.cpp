@@ -5,14 +5,21 @@
 
 namespace plandrax {
 
-PaintWorkers::PaintWorkers(int32_t threads) {
-    threads_.reserve(size_t(std::max(threads, 0)));
-    for (int32_t i = 0; i < threads; ++i) {
+PaintWorkers::PaintWorkers(int32_t threads) : threadCount_(std::max(threads, 0)) {}
+
+PaintWorkers::~PaintWorkers() {
+    stop();
+}
+
+void PaintWorkers::start() {
+    closing_ = false;
+    threads_.reserve(size_t(threadCount_));
+    for (int32_t i = 0; i < threadCount_; ++i) {
         threads_.emplace_back([this] { serve(); });
     }
 }
 
-PaintWorkers::~PaintWorkers() {
+void PaintWorkers::stop() {
     {
         const std::lock_guard lock(mutex_);
         closing_ = true;
@@ -21,14 +28,18 @@ PaintWorkers::~PaintWorkers() {
     for (std::thread& t : threads_) {
         t.join();
     }
+    threads_.clear();
 }
 
 void PaintWorkers::run(int32_t count, const std::function<void(int32_t)>& work) {
-    if (count <= 1 || threads_.empty()) {
+    if (count <= 1 || threadCount_ == 0) {
         for (int32_t i = 0; i < count; ++i) {
             work(i);
         }
         return;
+    }
+    if (threads_.empty()) {
+        start();
     }
     {
         const std::lock_guard lock(mutex_);
@@ -82,6 +93,10 @@ void PaintWorkers::serve() {
 PaintWorkers& paintWorkers() {
     static PaintWorkers workers(std::clamp(int32_t(std::thread::hardware_concurrency()) - 1, 0, 7));
     return workers;
+}
+
+void stopPaintWorkers() {
+    paintWorkers().stop();
 }
 
 } // namespace plandrax

@@ -48,5 +48,34 @@ TEST(PaintWorkersTest, AFailingPassReachesTheCallerOnceAllHaveEnded) {
     EXPECT_EQ(ended, 7);
 }
 
+// What a worker's thread keeps goes when the workers stop, not when the pool goes.
+std::atomic<int32_t> threadDataEnded{0};
+struct ThreadData {
+    ~ThreadData() { ++threadDataEnded; }
+};
+
+TEST(PaintWorkersTest, StoppingEndsTheThreadsAndTheNextRunStartsThemAgain) {
+    PaintWorkers workers(2);
+    std::atomic<int32_t> ran{0};
+    const auto work = [&](int32_t pass) {
+        if (pass > 0) {
+            thread_local ThreadData data;
+            (void)data;
+        }
+        ++ran;
+    };
+    for (const int32_t round : {1, 2}) {
+        threadDataEnded = 0;
+        workers.run(6, work);
+        EXPECT_EQ(ran, 6 * round);
+        const int32_t kept = threadDataEnded;
+        workers.stop();
+        EXPECT_EQ(kept, 0) << "round " << round;
+        EXPECT_GT(threadDataEnded, 0) << "round " << round;
+        EXPECT_EQ(workers.width(), 3);
+    }
+    workers.stop(); // stopping stopped workers does nothing
+}
+
 } // namespace
 } // namespace plandrax
