@@ -18,8 +18,12 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Marquelle"));
     QApplication::setApplicationName(QStringLiteral("Plandrax"));
     QApplication::setApplicationVersion(QStringLiteral(PLANDRAX_VERSION));
-    // The paint workers' glyph fonts go with their threads, before the application.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &plandrax::stopPaintWorkers);
+    // The glyph fonts go before the application: the paint workers' with their threads, and
+    // the main thread's own.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        plandrax::stopPaintWorkers();
+        plandrax::releaseGlyphFonts();
+    });
     plandrax::QtHost host;
     host.setGlyphFonts(plandrax::rawFontFor);
     plandrax::CPlandraxApp plandrax(host);

@@ -47,7 +47,9 @@ int runScriptCommand(const std::vector<std::string>& operands, std::ostream& out
     const std::optional<std::string> drawing =
         operands.size() > 1 ? std::optional(operands[1]) : std::nullopt;
     const int code = runScript(operands[0], drawing, canvas, out, err);
-    stopPaintWorkers(); // their glyph fonts go before the application
+    // The glyph fonts go before the application: the workers' with their threads, then ours.
+    stopPaintWorkers();
+    releaseGlyphFonts();
     return code;
 }
 

@@ -32,6 +32,11 @@ QRawFont loadRawFont(const QString& family, double pixelSize) {
     return raw;
 }
 
+// The caches are per thread: the bands of one paint resolve their fonts side by side, and a
+// glyph font is used only on the thread that made it.
+thread_local std::map<std::string, QString, std::less<>> resolvedFamilies;
+thread_local std::map<std::pair<std::string, int>, QRawFont> glyphFonts;
+
 } // namespace
 
 QString japaneseFallbackFamily() {
@@ -55,28 +60,30 @@ void installFaceSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ　ゴシック"), fallback); // the boxes' spelling
 }
 
-// The caches are per thread: the bands of one paint resolve their fonts side by side, and a
-// glyph font is used only on the thread that made it.
 QString familyForFace(std::string_view cp932Face) {
-    thread_local std::map<std::string, QString, std::less<>> resolved;
-    if (const auto it = resolved.find(cp932Face); it != resolved.end()) {
+    if (const auto it = resolvedFamilies.find(cp932Face); it != resolvedFamilies.end()) {
         return it->second;
     }
     const QString face = QString::fromStdString(cp932ToUtf8(cp932Face));
     const QString family =
         cp932Face == DefaultFontFace || !isInstalled(face) ? japaneseFallbackFamily() : face;
-    resolved.emplace(std::string(cp932Face), family);
+    resolvedFamilies.emplace(std::string(cp932Face), family);
     return family;
 }
 
 const QRawFont& rawFontFor(std::string_view cp932Face, int cellHeight) {
-    thread_local std::map<std::pair<std::string, int>, QRawFont> fonts;
     auto key = std::make_pair(std::string(cp932Face), cellHeight);
-    auto it = fonts.find(key);
-    if (it == fonts.end()) {
-        it = fonts.emplace(std::move(key), loadRawFont(familyForFace(cp932Face), cellHeight)).first;
+    auto it = glyphFonts.find(key);
+    if (it == glyphFonts.end()) {
+        it = glyphFonts.emplace(std::move(key), loadRawFont(familyForFace(cp932Face), cellHeight))
+                 .first;
     }
     return it->second;
+}
+
+void releaseGlyphFonts() {
+    glyphFonts.clear();
+    resolvedFamilies.clear();
 }
 
 } // namespace plandrax

@@ -23,4 +23,8 @@ QString familyForFace(std::string_view cp932Face);
 // A glyph font of the face whose ascent plus descent is `cellHeight` pixels, cached.
 const QRawFont& rawFontFor(std::string_view cp932Face, int cellHeight);
 
+// Drops the calling thread's cached fonts, which are made again when next asked for: the main
+// thread's go so before the application ends.
+void releaseGlyphFonts();
+
 } // namespace plandrax

@@ -1,5 +1,6 @@
 // The whole paint of a view onto its image: painted in bands side by side, the same pixels
 // and side effects as one pass.
+#include "display/paint_workers.h"
 #include "display/qt/text_font_resolver.h"
 #include "display/qt/view_image.h"
 #include "platform/qt/painter_surface.h"
@@ -94,6 +95,20 @@ TEST_F(ViewImageTest, BandsPaintWhatOnePassOfEveryFigurePaints) {
         EXPECT_EQ(effects(), expectedEffects) << "zoom " << c.zoom;
     }
     doc->working.selectionCount = selected;
+}
+
+// As the application ends the workers stop and the fonts go; a paint after that starts the
+// workers again, makes its fonts anew and paints the same pixels.
+TEST_F(ViewImageTest, APaintAfterTheWorkersStoppedAndTheFontsWentPaintsTheSame) {
+    view->setPlace({40, 1500, 1200}); // texts close up
+    const QSize size(1920, 1080);
+    QImage before;
+    paintViewImage(*view, size, before);
+    stopPaintWorkers();
+    releaseGlyphFonts();
+    QImage after;
+    paintViewImage(*view, size, after);
+    EXPECT_TRUE(after == before);
 }
 
 } // namespace
