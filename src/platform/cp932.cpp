@@ -83,11 +83,7 @@ std::string utf8ToCp932(std::string_view utf8) {
 }
 
 std::string cp932ToUtf8(std::string_view cp932) {
-    std::string out(cp932);
-    if (!isAscii(cp932)) {
-        convert(cp932, "UTF-8", "CP932", "\xEF\xBF\xBD", out);
-    }
-    return out;
+    return Cp932Decoder().toUtf8(cp932);
 }
 
 Cp932Decoder::~Cp932Decoder() {

@@ -170,9 +170,13 @@ void PainterSurface::setPrinterMapping() {
 
 void PainterSurface::showRows(int32_t top, int32_t bottom) {
     rows_ = {top, bottom};
+    clipToPixels(QRect(0, top, width_, bottom - top));
+}
+
+void PainterSurface::clipToPixels(const QRect& pixels) {
     const QTransform mapping = painter_.transform();
-    painter_.resetTransform(); // the clip is in device pixels
-    painter_.setClipRect(QRect(0, top, width_, bottom - top));
+    painter_.resetTransform(); // a clip is set in the painter's coordinates
+    painter_.setClipRect(pixels);
     painter_.setTransform(mapping);
 }
 
@@ -352,9 +356,7 @@ template <typename Draw> void PainterSurface::drawOutlineInPieces(const QRectF& 
             const QRect part = across
                                    ? QRect(strip.left() + from, strip.top(), piece, strip.height())
                                    : QRect(strip.left(), strip.top() + from, strip.width(), piece);
-            painter_.resetTransform();
-            painter_.setClipRect(part.intersected(strip));
-            painter_.setTransform(mapping_);
+            clipToPixels(part.intersected(strip));
             draw();
         }
     }
@@ -410,7 +412,6 @@ namespace {
 struct PlacedText {
     QString characters;
     std::vector<double> offsets;
-    double total = 0;
 };
 
 PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> advances,
@@ -426,7 +427,6 @@ PlacedText placeCharacters(std::string_view bytes, std::span<const int32_t> adva
             x += i < advances.size() ? advances[i] : 0;
         }
     }
-    placed.total = x;
     return placed;
 }
 
@@ -491,8 +491,7 @@ void PainterSurface::text(Point reference, std::string_view text, std::span<cons
     painter_.setTransform(place);
     mappingSelected_ = false;
     if (style.opaque) {
-        painter_.fillRect(QRectF(0, 0, placed.total / stretch, style.height),
-                          toQColor(style.background));
+        painter_.fillRect(QRectF(0, 0, length / stretch, style.height), toQColor(style.background));
     }
     if (textPen_.color() != toQColor(style.colour)) {
         textPen_ = QPen(toQColor(style.colour));

@@ -97,6 +97,8 @@ private:
     QPolygonF polyline_; // the points of the last polyline, kept for their memory
 
     void setMapping(double scale, double dx, double dy);
+    // Clips the painter to a rectangle of device pixels, its transform kept.
+    void clipToPixels(const QRect& pixels);
     QPen qtPenOf(const Pen& pen) const;
     void selectMapping();
     void selectPen();
